@@ -1,0 +1,20 @@
+#ifndef FILEVERSION_H
+#define FILEVERSION_H
+
+#include <cstdint>
+#include <string>
+
+// The four numbers of an executable's file version.
+struct FileVersion
+{
+    std::uint32_t major = 0;
+    std::uint32_t minor = 0;
+    std::uint32_t build = 0;
+    std::uint32_t revision = 0;
+};
+
+// Reads the file version recorded in the executable at p_Path into
+// p_Version; returns false, leaving p_Version alone, when there is none.
+bool readFileVersion(const std::wstring &p_Path, FileVersion &p_Version);
+
+#endif // FILEVERSION_H

@@ -1,0 +1,30 @@
+#include "fileversion.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QString version;
+    FileVersion fileVersion;
+    if (readFileVersion(QCoreApplication::applicationFilePath().toStdWString(), fileVersion))
+        version = QStringLiteral("%1.%2.%3.%4")
+                      .arg(fileVersion.major)
+                      .arg(fileVersion.minor)
+                      .arg(fileVersion.build)
+                      .arg(fileVersion.revision);
+
+    QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
+    QCoreApplication::setApplicationVersion(version);
+    QCoreApplication::setOrganizationName(QStringLiteral("Trellisant"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("trellisant.example"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+
+    MainWindow window;
+    window.setWindowTitle(QCoreApplication::applicationName());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,6 @@
+#include "fileversion.h"
+
+bool readFileVersion(const std::wstring &, FileVersion &)
+{
+    return false;
+}
