@@ -1,0 +1,306 @@
+#include "bibleelement.h"
+#include "bookfixture.h"
+#include "mainwindow.h"
+#include "windowprobe.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QString load(MainWindow &p_Window, const QString &p_Path)
+{
+    QString name;
+    QMetaObject::invokeMethod(&p_Window, "readBookFromFile", Qt::DirectConnection,
+                              Q_RETURN_ARG(QString, name), Q_ARG(QString, p_Path));
+    return name;
+}
+
+// "Book:word,word|Book:word" for the books a window holds.
+QString describe(const QList<BibleElement *> &p_Books)
+{
+    QStringList books;
+    for (const BibleElement *book : p_Books) {
+        QStringList words;
+        for (int i = 0; i < book->getChildCount(); ++i)
+            words << book->getChild(i)->getName();
+        books << book->getName() + ":" + words.join(',');
+    }
+    return books.join('|');
+}
+
+// The loader as plainly written as possible: the document decoded to a
+// QString up to the first NUL, every attribute looked up by a QString. The
+// window's loader must build exactly what this builds.
+struct PlainWord
+{
+    QString name, text, pron, type, synonyms;
+    bool operator==(const PlainWord &o) const
+    {
+        return name == o.name && text == o.text && pron == o.pron && type == o.type &&
+               synonyms == o.synonyms;
+    }
+};
+struct PlainBook
+{
+    QString name;
+    QList<PlainWord> words;
+    bool operator==(const PlainBook &o) const { return name == o.name && words == o.words; }
+};
+
+QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
+{
+    QFile file(p_Path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = qUncompress(file.readAll());
+    const QString document =
+        QString::fromUtf8(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
+    if (document.isEmpty())
+        return QString();
+    QXmlStreamReader reader(document);
+    int current = -1;
+    reader.readNext();
+    while (!reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == QString("BOOK")) {
+            p_Books.append(PlainBook{reader.attributes().value(QString("NAME")).toString(), {}});
+            current = p_Books.size() - 1;
+        } else if (reader.isStartElement() && reader.name() == QString("WORD") && current >= 0) {
+            const QXmlStreamAttributes a = reader.attributes();
+            p_Books[current].words.append(
+                PlainWord{a.value(QString("NAME")).toString(), a.value(QString("TEXT")).toString(),
+                          a.value(QString("PRON")).toString(), a.value(QString("TYPE")).toString(),
+                          a.value(QString("SYNONYMS")).toString()});
+        }
+        reader.readNext();
+    }
+    if (reader.hasError() || current < 0)
+        return QString();
+    return p_Books.at(current).name;
+}
+
+QList<PlainBook> plainView(const QList<BibleElement *> &p_Books)
+{
+    QList<PlainBook> books;
+    for (const BibleElement *book : p_Books) {
+        PlainBook plain{book->getName(), {}};
+        for (int i = 0; i < book->getChildCount(); ++i) {
+            const BibleElement *w = book->getChild(i);
+            plain.words.append(PlainWord{w->getName(),
+                                         w->getTextCount() ? w->getText(0) : QString(),
+                                         w->getPron(), w->getType(), w->getSynonyms()});
+        }
+        books.append(plain);
+    }
+    return books;
+}
+
+const QByteArray prolog = "<?xml version=\"1.0\"?>\n";
+
+QByteArray word(const QByteArray &p_Name)
+{
+    return "    <WORD NAME=\"" + p_Name + "\" PRON=\"\" TYPE=\"Term\" SYNONYMS=\"\" TEXT=\"\"/>\n";
+}
+
+} // namespace
+
+class TestBookLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void results_data();
+    void results();
+    void decodesAttributes();
+    void wordFields_data();
+    void wordFields();
+    void elementsBelongToWindow();
+
+private:
+    QTemporaryDir m_Folder;
+    QString m_Path;
+};
+
+void TestBookLoader::init()
+{
+    m_Path = m_Folder.filePath("book.dat");
+    QFile::remove(m_Path);
+}
+
+void TestBookLoader::results_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file at all
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("books");
+
+    using BookFixture::container;
+    const QByteArray book =
+        prolog + "<BOOK NAME=\"List For Letter A\">\n" + word("aorta") + word("apex") + "</BOOK>\n";
+
+    QTest::newRow("well-formed") << container(book) << "List For Letter A"
+                                 << "List For Letter A:aorta,apex";
+    QTest::newRow("no file") << QByteArray() << ""
+                             << "";
+    QTest::newRow("empty file") << QByteArray("") << ""
+                                << "";
+    QTest::newRow("four bytes") << QByteArray("\0\0\0\x05", 4) << ""
+                                << "";
+    QTest::newRow("not zlib") << QByteArray("\0\0\0\x10garbage-garbage!") << ""
+                              << "";
+    QTest::newRow("empty document") << container("") << ""
+                                    << "";
+    QTest::newRow("first byte NUL") << container(QByteArray(1, '\0') + book) << ""
+                                    << "";
+    QTest::newRow("broken before BOOK")
+        << container(prolog + "<<BOOK NAME=\"A\">" + word("aorta") + "</BOOK>\n") << ""
+        << "";
+    QTest::newRow("broken after BOOK") << container(prolog + "<BOOK NAME=\"A\">\n" + word("aorta") +
+                                                    "<WORD NAME=>\n" + word("apex") + "</BOOK>\n")
+                                       << ""
+                                       << "A:aorta";
+    QTest::newRow("malformed last word")
+        << container(prolog + "<BOOK NAME=\"A\">\n" + word("aorta") +
+                     "    <WORD NAME=\"apex\" PRON=\"\"\n</BOOK>\n")
+        << ""
+        << "A:aorta";
+    QTest::newRow("cut short") << container(book.left(book.indexOf("apex"))) << ""
+                               << "List For Letter A:aorta";
+    QTest::newRow("NUL after a word")
+        << container(book.left(book.indexOf("    <WORD NAME=\"apex")) + '\0' +
+                     book.mid(book.indexOf("    <WORD NAME=\"apex")))
+        << ""
+        << "List For Letter A:aorta";
+    QTest::newRow("no BOOK") << container(prolog + "<LIST>" + word("aorta") + "</LIST>") << ""
+                             << "";
+    QTest::newRow("WORD before BOOK")
+        << container(prolog + "<ROOT>" + word("stray") + "<BOOK NAME=\"A\">" + word("aorta") +
+                     "</BOOK></ROOT>")
+        << "A"
+        << "A:aorta";
+    QTest::newRow("two BOOKs") << container(prolog + "<ROOT><BOOK NAME=\"A\">" + word("aorta") +
+                                            "</BOOK><BOOK NAME=\"B\">" + word("bile") +
+                                            word("bone") + "</BOOK></ROOT>")
+                               << "B"
+                               << "A:aorta|B:bile,bone";
+    QTest::newRow("nested BOOK") << container(prolog + "<BOOK NAME=\"A\">" + word("aorta") +
+                                              "<BOOK NAME=\"B\"/>" + word("bile") + "</BOOK>")
+                                 << "B"
+                                 << "A:aorta|B:bile";
+    QTest::newRow("other names and extra attributes")
+        << container(prolog + "<BOOK NAME=\"A\" EXTRA=\"x\"><book NAME=\"b\"/><word NAME=\"w\"/>" +
+                     "<WORD NAME=\"aorta\" COLOUR=\"red\"/><ENTRY NAME=\"e\"/></BOOK>")
+        << "A"
+        << "A:aorta";
+    QTest::newRow("BOOK without NAME")
+        << container(prolog + "<BOOK>" + word("aorta") + "</BOOK>") << ""
+        << ":aorta";
+    QTest::newRow("duplicate names")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("apex") + word("apex") + "</BOOK>") << "A"
+        << "A:apex,apex";
+    QTest::newRow("invalid UTF-8")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("a\xff\xfe") + "</BOOK>") << "A"
+        << QString("A:a\uFFFD\uFFFD");
+    QTest::newRow("declared encoding is ignored")
+        << container("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<BOOK NAME=\"\xc3\xa9\">" +
+                     word("\xce\xb1") + "</BOOK>\n")
+        << QString("\u00e9") << QString("\u00e9:\u03b1");
+    QTest::newRow("byte-order mark")
+        << container("\xef\xbb\xbf" + prolog + "<BOOK NAME=\"A\">" + word("aorta") + "</BOOK>")
+        << "A"
+        << "A:aorta";
+    QTest::newRow("noncharacter") << container(prolog + "<BOOK NAME=\"A\">" +
+                                               word("a\xef\xbf\xbe") + "</BOOK>")
+                                  << ""
+                                  << "A:";
+}
+
+// Every case: the name returned, the books left in the window, and the same
+// as a plainly written loader gives.
+void TestBookLoader::results()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, result);
+    QFETCH(QString, books);
+    if (!file.isNull())
+        QVERIFY(BookFixture::writeFile(m_Path, file));
+
+    MainWindow window;
+    QCOMPARE(load(window, m_Path), result);
+    QCOMPARE(describe(WindowProbe::books(window)), books);
+
+    QList<PlainBook> plainBooks;
+    QCOMPARE(plainLoad(m_Path, plainBooks), result);
+    QVERIFY(plainView(WindowProbe::books(window)) == plainBooks);
+}
+
+void TestBookLoader::decodesAttributes()
+{
+    QVERIFY(BookFixture::writeFile(
+        m_Path,
+        BookFixture::container(
+            prolog + "<BOOK NAME=\"R&amp;D\">\n"
+                     "    <WORD NAME=\"A &amp; B\" PRON=\"&quot;x&quot; &gt; y\" "
+                     "TYPE=\"Term\" SYNONYMS=\"one&#9;two&#10;three\" TEXT=\"1. &lt;b&gt;\"/>\n"
+                     "</BOOK>\n")));
+    MainWindow window;
+    QCOMPARE(load(window, m_Path), QString("R&D"));
+    const BibleElement *word = WindowProbe::books(window).at(0)->getChild(0);
+    QCOMPARE(word->getName(), QString("A & B"));
+    QCOMPARE(word->getPron(), QString("\"x\" > y"));
+    QCOMPARE(word->getSynonyms(), QString("one\ttwo\nthree"));
+    QCOMPARE(word->getText(0), QString("1. <b>"));
+}
+
+void TestBookLoader::wordFields_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<int>("textCount");
+    QTest::addColumn<QString>("type");
+
+    QTest::newRow("all empty but name and type")
+        << QByteArray("<WORD NAME=\"n\" PRON=\"\" TYPE=\"Symbol\" SYNONYMS=\"\" TEXT=\"\"/>") << 0
+        << "Symbol";
+    QTest::newRow("with text")
+        << QByteArray("<WORD NAME=\"n\" PRON=\"p\" TYPE=\"Term\" SYNONYMS=\"s\" TEXT=\"1. t\"/>")
+        << 1 << "Term";
+    QTest::newRow("attributes missing") << QByteArray("<WORD NAME=\"n\"/>") << 0 << "";
+    QTest::newRow("attribute names are case-sensitive")
+        << QByteArray("<WORD NAME=\"n\" text=\"1. t\" type=\"Term\"/>") << 0 << "";
+}
+
+void TestBookLoader::wordFields()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(int, textCount);
+    QFETCH(QString, type);
+    QVERIFY(BookFixture::writeFile(
+        m_Path, BookFixture::container(prolog + "<BOOK NAME=\"A\">" + word + "</BOOK>")));
+    MainWindow window;
+    QCOMPARE(load(window, m_Path), QString("A"));
+    const BibleElement *element = WindowProbe::books(window).at(0)->getChild(0);
+    QCOMPARE(element->getName(), QString("n"));
+    QCOMPARE(element->getTextCount(), textCount);
+    QCOMPARE(element->getType(), type);
+    QCOMPARE(element->getChildCount(), 0);
+}
+
+void TestBookLoader::elementsBelongToWindow()
+{
+    QVERIFY(BookFixture::writeFile(
+        m_Path, BookFixture::container(BookFixture::document("A", {"aorta", "apex"}))));
+    auto *window = new MainWindow;
+    load(*window, m_Path);
+    load(*window, m_Path);
+    const QList<BibleElement *> books = WindowProbe::books(*window);
+    QCOMPARE(books.size(), 2);
+    QPointer<BibleElement> word = books.at(1)->getChild(1);
+    QCOMPARE(word->parent(), window);
+    QCOMPARE(books.at(0)->parent(), window);
+    delete window;
+    QVERIFY(word.isNull());
+}
+
+QTEST_MAIN(TestBookLoader)
+#include "tst_bookloader.moc"
