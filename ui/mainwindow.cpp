@@ -289,7 +289,11 @@ void MainWindow::findWord(QString p_Word)
     }
 
     ui->found_tree->clear();
-    QRegularExpression matcher(p_Word, QRegularExpression::CaseInsensitiveOption);
+    // The limit makes a nested quantifier that would backtrack for minutes over
+    // a long name give up at once and count as no match; ordinary expressions
+    // on names of a hundred characters stay far below it.
+    QRegularExpression matcher("(*LIMIT_MATCH=10000)" + p_Word,
+                               QRegularExpression::CaseInsensitiveOption);
     if (!matcher.isValid())
         return;
     matcher.optimize();
