@@ -10,7 +10,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLE_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Full stacks on malloc, so that leak suppressions can name the library that leaked.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVELLE_SANITIZE=ON
