@@ -1,6 +1,8 @@
 #ifndef FILEVERSION_H
 #define FILEVERSION_H
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -16,5 +18,16 @@ struct FileVersion
 // Reads the file version recorded in the executable at p_Path into
 // p_Version; returns false, leaving p_Version alone, when there is none.
 bool readFileVersion(const std::wstring &p_Path, FileVersion &p_Version);
+
+// The version as text: the four numbers in decimal, major first, joined by
+// "." (as in 1.0.0.0).
+inline QString fileVersionText(const FileVersion &p_Version)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(p_Version.major)
+        .arg(p_Version.minor)
+        .arg(p_Version.build)
+        .arg(p_Version.revision);
+}
 
 #endif // FILEVERSION_H

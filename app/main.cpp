@@ -11,11 +11,7 @@ int main(int argc, char *argv[])
     QString version;
     FileVersion fileVersion;
     if (readFileVersion(QCoreApplication::applicationFilePath().toStdWString(), fileVersion))
-        version = QStringLiteral("%1.%2.%3.%4")
-                      .arg(fileVersion.major)
-                      .arg(fileVersion.minor)
-                      .arg(fileVersion.build)
-                      .arg(fileVersion.revision);
+        version = fileVersionText(fileVersion);
 
     QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
     QCoreApplication::setApplicationVersion(version);
