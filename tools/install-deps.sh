@@ -7,6 +7,7 @@ packages=(
     build-essential cmake qtbase5-dev qtbase5-dev-tools
     xvfb xauth xdotool
     clang libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,39 @@
+// Starts the main window as the program does and saves a picture of it.
+//
+//     QT_QPA_PLATFORM=offscreen corvelle-screenshot window.png
+//
+// Used to check the pictures against the form: every widget should sit on
+// the pages of the book, the tool buttons on its top edge.
+
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        QTextStream(stderr) << "usage: corvelle-screenshot OUTPUT.png\n";
+        return 2;
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Trellisant"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("trellisant.example"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+
+    MainWindow window;
+    window.setWindowTitle(QCoreApplication::applicationName());
+    window.show();
+    QCoreApplication::processEvents();
+
+    if (!window.grab().save(arguments.at(1), "PNG")) {
+        QTextStream(stderr) << "cannot write " << arguments.at(1) << "\n";
+        return 1;
+    }
+    return 0;
+}
