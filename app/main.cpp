@@ -18,6 +18,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Trellisant"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("trellisant.example"));
     QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+    // Lets the desktop match the window with the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.trellisant.Corvelle"));
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());
