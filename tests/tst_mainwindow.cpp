@@ -219,8 +219,12 @@ void TestMainWindow::formSettings()
         QCOMPARE(tree->columnCount(), 1);
         QVERIFY(tree->isHeaderHidden());
         QCOMPARE(tree->headerItem()->text(0), QString("1"));
-        QCOMPARE(tree->topLevelItemCount(), 0);
     }
+    // The word list shows the first book's words; no search has run yet.
+    const QList<BibleElement *> &books = WindowProbe::books(window);
+    QCOMPARE(child<QTreeWidget>(window, "contents_list")->topLevelItemCount(),
+             books.isEmpty() ? 0 : books.first()->getChildCount());
+    QCOMPARE(child<QTreeWidget>(window, "found_tree")->topLevelItemCount(), 0);
     QCOMPARE(child<QWidget>(window, "contents_list")->sizePolicy().verticalPolicy(),
              QSizePolicy::Expanding);
     QVERIFY(child<QScrollArea>(window, "scrollArea")->widgetResizable());

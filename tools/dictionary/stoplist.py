@@ -1,0 +1,32 @@
+"""Vulgar and slang words that the dictionary ships neither as headwords nor as
+synonyms, compared lower-cased and without accents. WordNet files many of them
+with the body parts, functions and drugs they name."""
+
+STOPLIST = {
+    # the buttocks
+    "arse", "ass", "bum", "buns", "butt", "can", "keister", "prat", "tooshie", "tush",
+    "tail", "tail end", "stern", "hind end", "rear", "rear end", "fanny", "booty",
+    # breasts, genitals, sex
+    "knocker", "knockers", "boob", "boobs", "tit", "tits", "titty", "ball", "balls",
+    "ballock", "bollock", "bollocks", "nut", "nuts", "egg", "cobblers", "family jewels",
+    "clit", "button", "bush", "crotch hair", "hard-on", "come", "cum", "head job",
+    "rubber", "safe", "safety", "pussy", "cunt", "twat", "snatch", "cock", "dick",
+    "prick", "pecker", "schlong", "dong", "willy", "johnson", "peter", "jism", "spunk",
+    # the face, the heart, the stomach
+    "kisser", "smiler", "mug", "phiz", "puss", "ticker", "pump", "tummy", "tum",
+    "breadbasket",
+    # excretion
+    "shit", "shitting", "crap", "crapping", "dump", "fart", "farting", "puke", "puking",
+    "piss", "pissing", "pee", "peeing", "wee", "wee-wee", "poop", "turd",
+    # diseases and blemishes
+    "clap", "syph", "crabs", "zit",
+    # tobacco and drugs of abuse
+    "fag", "coffin nail", "shag", "fix", "hit", "stick", "smack", "skag", "scag",
+    "big h", "hell dust", "nose drops", "thunder", "coke", "blow", "snow", "nose candy",
+    "pot", "grass", "weed", "dope", "mary jane", "green goddess", "gage", "sess", "sens",
+    "skunk", "locoweed", "spliff", "reefer", "acid", "back breaker", "battery-acid",
+    "dot", "elvis", "loony toons", "lucy in the sky with diamonds", "pane",
+    "window pane", "superman", "zen", "speed", "upper", "pep pill", "downer", "ice",
+    "crank", "glass", "chalk", "chicken feed", "shabu", "trash", "meth", "goofball",
+    "red devil", "yellow jacket", "tornado", "jungle juice", "smoke",
+}
