@@ -38,6 +38,7 @@ expected() {
     echo bin/corvelle
     echo "share/applications/$id.desktop"
     echo share/doc/corvelle/copyright
+    echo share/doc/corvelle/CREDITS.md
     local size
     for size in 16 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
