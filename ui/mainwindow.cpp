@@ -78,8 +78,8 @@ bool declaresEncoding(const QByteArray &p_Document)
     if (!p_Document.startsWith("<?xml"))
         return false;
     const int end = p_Document.indexOf("?>");
-    const int encoding = p_Document.indexOf("encoding");
-    return encoding >= 0 && (end < 0 || encoding < end);
+    const int length = end < 0 ? p_Document.size() : end;
+    return QByteArray::fromRawData(p_Document.constData(), length).contains("encoding");
 }
 
 // Returns the string among p_Known equal to p_Value, so that words of the same
@@ -95,14 +95,27 @@ QString sharedValue(const QStringRef &p_Value, QStringList &p_Known)
     return value;
 }
 
-// A word item as both trees show it: the name, and the element under the
-// user role of column 0.
-QTreeWidgetItem *wordItem(BibleElement *p_Word)
+// A word as both trees show it: its name as the text of column 0 and the
+// element under the user role there. The item reads both from the element,
+// which outlives the trees' items, rather than keeping copies: a list of ten
+// thousand words fills and clears at once.
+class WordItem : public QTreeWidgetItem
 {
-    auto *item = new QTreeWidgetItem(QStringList(p_Word->getName()));
-    item->setData(0, Qt::UserRole, QVariant::fromValue(p_Word));
-    return item;
-}
+public:
+    explicit WordItem(BibleElement *p_Word) : m_Word(p_Word) {}
+
+    QVariant data(int p_Column, int p_Role) const override
+    {
+        if (p_Column == 0 && (p_Role == Qt::DisplayRole || p_Role == Qt::EditRole))
+            return m_Word->getName();
+        if (p_Column == 0 && p_Role == Qt::UserRole)
+            return QVariant::fromValue(m_Word);
+        return QTreeWidgetItem::data(p_Column, p_Role);
+    }
+
+private:
+    BibleElement *m_Word;
+};
 
 } // namespace
 
@@ -185,7 +198,7 @@ void MainWindow::fillBookContent(int p_Id)
     QList<QTreeWidgetItem *> items;
     items.reserve(book->getChildCount());
     for (int i = 0; i < book->getChildCount(); ++i)
-        items.append(wordItem(book->getChild(i)));
+        items.append(new WordItem(book->getChild(i)));
     ui->contents_list->insertTopLevelItems(0, items);
 }
 
@@ -305,7 +318,7 @@ void MainWindow::findWord(QString p_Word)
         for (int i = 0; i < book->getChildCount(); ++i) {
             BibleElement *word = book->getChild(i);
             if (matcher.match(word->getName()).hasMatch())
-                hits.append(wordItem(word));
+                hits.append(new WordItem(word));
         }
         if (hits.isEmpty())
             continue;
