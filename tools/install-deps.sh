@@ -7,6 +7,7 @@ packages=(
     build-essential cmake qtbase5-dev qtbase5-dev-tools
     xvfb xauth xdotool
     clang libbenchmark-dev
+    libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
 )
 

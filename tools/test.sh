@@ -17,3 +17,6 @@ export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVELLE_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure
+
+# Fuzzes the book loader for a minute (clang, libFuzzer, sanitizers).
+tests/fuzz/run-fuzz.sh 60

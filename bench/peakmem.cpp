@@ -1,0 +1,130 @@
+// The peak resident memory of a process that has started the main window with
+// the full-size synthetic dictionary, as the program starts it: the books in
+// a resource collection under "://data/", loaded by the window's constructor,
+// the window shown.
+//
+//     corvelle-peakmem            the window with the synthetic books
+//     corvelle-peakmem --files    the same, the books read from their files
+//                                 rather than from a resource collection
+//     corvelle-peakmem --empty    the same window without books (baseline)
+//
+// Prints the peak (VmHWM) and current (VmRSS) resident set in MB. The books
+// and their resource collection are made by a child process beforehand, so
+// that making them does not count.
+
+#include "bibleelement.h"
+#include "mainwindow.h"
+#include "syntheticbooks.h"
+#include "windowprobe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QResource>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QString folder()
+{
+    return QDir::temp().filePath(QStringLiteral("corvelle-bench-books"));
+}
+
+QString collectionPath()
+{
+    return QDir(folder()).filePath(QStringLiteral("books.rcc"));
+}
+
+// Writes the synthetic books if needed, and a resource collection holding
+// them as its data folder.
+int prepare()
+{
+    const QStringList paths = ensureSyntheticBooks(folder());
+    if (paths.isEmpty())
+        return 1;
+    QByteArray qrc = "<RCC><qresource prefix=\"/\">\n";
+    for (const QString &path : paths)
+        qrc += "<file alias=\"data/" + QFileInfo(path).fileName().toUtf8() + "\">" + path.toUtf8() +
+               "</file>\n";
+    qrc += "</qresource></RCC>\n";
+    const QString qrcPath = QDir(folder()).filePath(QStringLiteral("books.qrc"));
+    QFile file(qrcPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size())
+        return 1;
+    file.close();
+    return QProcess::execute(QStringLiteral(RCC_EXECUTABLE),
+                             {QStringLiteral("--binary"), QStringLiteral("--no-compress"),
+                              QStringLiteral("-o"), collectionPath(), qrcPath});
+}
+
+// The value of a "Name:   1234 kB" line of /proc/self/status, in MB.
+double statusMegabytes(const char *p_Name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(p_Name))
+            return line.mid(int(std::strlen(p_Name))).trimmed().split(' ').value(0).toDouble() /
+                   1024.0;
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    const bool files = argc > 1 && std::strcmp(argv[1], "--files") == 0;
+    const bool preparing = argc > 1 && std::strcmp(argv[1], "--prepare") == 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (preparing)
+        return prepare();
+
+    if (!empty) {
+        if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--prepare")}) != 0 ||
+            (!files && !QResource::registerResource(collectionPath()))) {
+            std::fprintf(stderr, "cannot make the synthetic books in %s\n", qPrintable(folder()));
+            return 1;
+        }
+    }
+
+    MainWindow window;
+    if (files) {
+        // What the constructor's fillBooks does, from the book files.
+        auto *bookBox = window.findChild<QComboBox *>(QStringLiteral("book_box"));
+        for (int i = 0; i < SyntheticBooks::bookCount; ++i) {
+            QString name;
+            QMetaObject::invokeMethod(
+                &window, "readBookFromFile", Qt::DirectConnection, Q_RETURN_ARG(QString, name),
+                Q_ARG(QString, QDir(folder()).filePath(SyntheticBooks::fileName(i))));
+            bookBox->addItem(name);
+        }
+    }
+    window.show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    int words = 0;
+    for (const BibleElement *book : qAsConst(WindowProbe::books(window)))
+        words += book->getChildCount();
+    std::printf(
+        "%s: %d books, %d words, %d items in the word list\n",
+        empty   ? "empty window"
+        : files ? "synthetic books from files"
+                : "synthetic books",
+        int(WindowProbe::books(window).size()), words,
+        window.findChild<QTreeWidget *>(QStringLiteral("contents_list"))->topLevelItemCount());
+    std::printf("peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
+                statusMegabytes("VmHWM:"), statusMegabytes("VmRSS:"));
+    return 0;
+}

@@ -1,0 +1,139 @@
+// Writes the seed corpus of the loader's fuzz target into a folder: a few
+// small valid books and as many broken ones, each file a few hundred bytes.
+//
+//     corvelle-fuzz-seeds FOLDER
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPair>
+
+#include <cstdio>
+
+namespace {
+
+const QByteArray declaration = "<?xml version=\"1.0\"?>\n";
+
+QByteArray word(const QByteArray &p_Name, const QByteArray &p_Pron, const QByteArray &p_Type,
+                const QByteArray &p_Synonyms, const QByteArray &p_Text)
+{
+    return "    <WORD NAME=\"" + p_Name + "\" PRON=\"" + p_Pron + "\" TYPE=\"" + p_Type +
+           "\" SYNONYMS=\"" + p_Synonyms + "\" TEXT=\"" + p_Text + "\"/>\n";
+}
+
+QByteArray book(const QByteArray &p_Name, const QByteArray &p_Words)
+{
+    return declaration + "<BOOK NAME=\"" + p_Name + "\">\n" + p_Words + "</BOOK>\n";
+}
+
+QByteArray words()
+{
+    return word("Abdomen", "ăbˈdō·mĕn", "Term", "belly;&#10;venter,&#9;tummy",
+                "1. The part of the body between the thorax and the pelvis.") +
+           word("A &amp; E", "", "Abbreviation", "", "1. Accident &amp; emergency.") +
+           word("abscess", "", "Term", "", "") +
+           word("abscess", "ˈab·ses", "Term", "",
+                "1. A &lt;localized&gt; collection of pus. 2. "
+                "&quot;Cold&quot; abscess.") +
+           word("Å", "", "Symbol", "", "1. Ångström, 10⁻¹⁰ m.");
+}
+
+QByteArray withByte(QByteArray p_Document, int p_At, char p_Byte)
+{
+    p_Document[p_At] = p_Byte;
+    return p_Document;
+}
+
+QByteArray withLength(QByteArray p_Stored, quint32 p_Length)
+{
+    p_Stored[0] = char(p_Length >> 24);
+    p_Stored[1] = char(p_Length >> 16);
+    p_Stored[2] = char(p_Length >> 8);
+    p_Stored[3] = char(p_Length);
+    return p_Stored;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: corvelle-fuzz-seeds FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    const QByteArray valid = book("List For Letter A", words());
+    QByteArray withNul = valid;
+    withNul.insert(valid.indexOf("    <WORD NAME=\"abscess\""), '\0');
+
+    // Documents, stored the way the program stores them.
+    const QList<QPair<const char *, QByteArray>> documents = {
+        {"valid", valid},
+        {"valid-one-word", book("List For Letter Q", word("Q fever", "", "Term", "", "1. A."))},
+        {"valid-no-words", book("List For Letter X", "")},
+        {"two-books", book("List For Letter B", word("bone", "", "Term", "", "1. B.")) +
+                          "<BOOK NAME=\"List For Letter C\">\n" +
+                          word("cell", "", "Term", "", "1. C.") + "</BOOK>\n"},
+        {"nested-books", declaration + "<BOOK NAME=\"outer\">\n<BOOK NAME=\"inner\">\n" +
+                             word("w", "", "Term", "", "") + "</BOOK>\n" +
+                             word("x", "", "Term", "", "") + "</BOOK>\n"},
+        {"nul-inside", withNul},
+        {"cut-short", valid.left(valid.indexOf("TYPE=\"Symbol\"") + 8)},
+        {"word-before-book", declaration + "<ROOT>\n" + word("early", "", "Term", "", "") +
+                                 "<BOOK NAME=\"late\">\n" + word("late", "", "Term", "", "") +
+                                 "</BOOK>\n</ROOT>\n"},
+        {"no-book", declaration + "<DICTIONARY>\n" + word("orphan", "", "Term", "", "1. O.") +
+                        "</DICTIONARY>\n"},
+        {"malformed-last-word", book("List For Letter M", word("muscle", "", "Term", "", "") +
+                                                              "    <WORD NAME=\"myoma/>\n")},
+        {"other-markup",
+         declaration + "<!DOCTYPE BOOK [<!ENTITY e \"entity\">]>\n<!-- comment -->\n<?pi x?>\n" +
+             "<BOOK NAME=\"&e;\" EXTRA=\"1\">\n<book NAME=\"lower\"/>\n<word NAME=\"lower\"/>\n" +
+             "<WORD NAME=\"n\" EXTRA=\"x\"><![CDATA[<WORD NAME=\"cdata\"/>]]><WORD NAME=\"in\"/>" +
+             "</WORD>\n<WORD/>\n<x:WORD xmlns:x=\"urn:x\" NAME=\"namespaced\"/>\n</BOOK>\n"},
+        {"declared-latin1",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<BOOK NAME=\"caf\xe9\">"
+         "\n    <WORD NAME=\"na\xefve\" PRON=\"\" TYPE=\"Term\" SYNONYMS=\"\" "
+         "TEXT=\"\"/>\n</BOOK>\n"},
+        {"invalid-utf8",
+         book("List For Letter U", word("ul\xff\xfe"
+                                        "cer",
+                                        "", "Term", "", "1. \xc3\x28 \xed\xa0\x80 \xef\xbf\xbf"))},
+        {"byte-order-mark", "\xef\xbb\xbf" + valid},
+        {"utf16-declared", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<BOOK NAME=\"x\"/>\n"},
+        {"empty-document", QByteArray()},
+        {"blank-document", " \n"},
+        {"not-xml", "List For Letter A"},
+        {"numeric-references", book("List For Letter 9", word("&#945;-&#x3B2;", "&#9;", "Term",
+                                                              "&#10;&#13;&#0;&#xD800;", "1."))},
+    };
+    QList<QPair<const char *, QByteArray>> files;
+    for (const auto &document : documents)
+        files.append({document.first, qCompress(document.second, 9)});
+
+    // Containers that are broken themselves.
+    const QByteArray stored = qCompress(valid, 9);
+    files.append({"stored-uncompressed", qCompress(valid, 0)});
+    files.append({"bad-zlib-header", withByte(stored, 4, 0x12)});
+    files.append({"bad-zlib-data", withByte(stored, stored.size() / 2, '\x55')});
+    files.append({"bad-adler32", withByte(stored, stored.size() - 1, char(~stored.back()))});
+    files.append({"truncated-stream", stored.left(stored.size() / 2)});
+    files.append({"length-too-small", withLength(stored, 16)});
+    files.append({"length-zero", withLength(stored, 0)});
+    files.append({"length-too-large", withLength(stored, 1 << 20)});
+    files.append({"length-only", stored.left(4)});
+    files.append({"three-bytes", stored.left(3)});
+    files.append({"empty-file", QByteArray()});
+
+    for (const auto &file : files) {
+        QFile out(folder.filePath(QString::fromLatin1(file.first) + QStringLiteral(".dat")));
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+            return 1;
+    }
+    std::printf("%d seeds in %s\n", int(files.size()), argv[1]);
+    return 0;
+}
