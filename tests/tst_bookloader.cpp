@@ -1,6 +1,7 @@
 #include "bibleelement.h"
 #include "bookfixture.h"
 #include "mainwindow.h"
+#include "syntheticbooks.h"
 #include "windowprobe.h"
 
 #include <QTemporaryDir>
@@ -117,6 +118,7 @@ private slots:
     void wordFields_data();
     void wordFields();
     void elementsBelongToWindow();
+    void matchesPlainLoaderOnFullSizeBooks();
 
 private:
     QTemporaryDir m_Folder;
@@ -300,6 +302,22 @@ void TestBookLoader::elementsBelongToWindow()
     QCOMPARE(books.at(0)->parent(), window);
     delete window;
     QVERIFY(word.isNull());
+}
+
+// The whole synthetic dictionary, of the real one's size and shape, loads
+// exactly as the plain loader loads it.
+void TestBookLoader::matchesPlainLoaderOnFullSizeBooks()
+{
+    MainWindow window;
+    QList<PlainBook> plainBooks;
+    for (int i = 0; i < SyntheticBooks::bookCount; ++i) {
+        QVERIFY(
+            BookFixture::writeFile(m_Path, BookFixture::container(SyntheticBooks::document(i))));
+        QCOMPARE(load(window, m_Path), SyntheticBooks::bookName(i));
+        QCOMPARE(plainLoad(m_Path, plainBooks), SyntheticBooks::bookName(i));
+    }
+    QCOMPARE(WindowProbe::books(window).size(), SyntheticBooks::bookCount);
+    QVERIFY(plainView(WindowProbe::books(window)) == plainBooks);
 }
 
 QTEST_MAIN(TestBookLoader)
