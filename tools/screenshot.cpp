@@ -8,7 +8,6 @@
 #include "mainwindow.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -21,13 +20,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The title label shows the application's name.
     QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Trellisant"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("trellisant.example"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
-
     MainWindow window;
-    window.setWindowTitle(QCoreApplication::applicationName());
     window.show();
     QCoreApplication::processEvents();
 
