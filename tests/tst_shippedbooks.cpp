@@ -106,8 +106,7 @@ void TestShippedBooks::words()
         QCOMPARE(word->getTextCount(), 1);
         const QString text = word->getText(0);
         QVERIFY2(text.startsWith("1. ") && text.size() > 4, qPrintable(where));
-        QVERIFY2(text.endsWith('.') || text.endsWith('!') || text.endsWith('?'),
-                 qPrintable(where));
+        QVERIFY2(text.endsWith('.') || text.endsWith('!') || text.endsWith('?'), qPrintable(where));
 
         const QStringList synonyms = word->getSynonyms().split("; ");
         QVERIFY2(!synonyms.contains(name, Qt::CaseInsensitive), qPrintable(where));
