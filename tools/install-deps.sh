@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake qtbase5-dev qtbase5-dev-tools
+    fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
     clang libbenchmark-dev
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
