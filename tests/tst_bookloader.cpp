@@ -268,6 +268,9 @@ void TestBookLoader::wordFields_data()
         << QByteArray("<WORD NAME=\"n\" PRON=\"p\" TYPE=\"Term\" SYNONYMS=\"s\" TEXT=\"1. t\"/>")
         << 1 << "Term";
     QTest::newRow("attributes missing") << QByteArray("<WORD NAME=\"n\"/>") << 0 << "";
+    QTest::newRow("attributes in another order")
+        << QByteArray("<WORD TEXT=\"1. t\" TYPE=\"Abbreviation\" NAME=\"n\" PRON=\"p\"/>") << 1
+        << "Abbreviation";
     QTest::newRow("attribute names are case-sensitive")
         << QByteArray("<WORD NAME=\"n\" text=\"1. t\" type=\"Term\"/>") << 0 << "";
 }

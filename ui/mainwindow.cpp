@@ -4,12 +4,15 @@
 #include "aboutdialog.h"
 #include "bibleelement.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QtAlgorithms>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -27,10 +30,15 @@ bool isRoundTripUtf8(const QByteArray &p_Bytes)
         return false;
     while (p < end) {
         if (end - p >= 8) {
-            quint64 block;
-            std::memcpy(&block, p, sizeof block);
-            if ((block & Q_UINT64_C(0x8080808080808080)) == 0) {
+            // Eight bytes at a time up to the first byte with its high bit set.
+            const quint64 high = qFromLittleEndian<quint64>(p) & Q_UINT64_C(0x8080808080808080);
+            if (high == 0) {
                 p += 8;
+                continue;
+            }
+            const int ascii = int(qCountTrailingZeroBits(high) / 8);
+            if (ascii > 0) {
+                p += ascii;
                 continue;
             }
         }
@@ -93,6 +101,20 @@ QString sharedValue(const QStringRef &p_Value, QStringList &p_Known)
     if (p_Known.size() < 8)
         p_Known.append(value);
     return value;
+}
+
+// The value of the attribute p_Name, looked for first at p_Position, where the
+// book files write it, then among all attributes. A start tag never holds two
+// attributes of one name, so the result is the same as a plain lookup.
+QStringRef attributeValue(const QXmlStreamAttributes &p_Attributes, int p_Position,
+                          QLatin1String p_Name)
+{
+    if (p_Position < p_Attributes.size()) {
+        const QXmlStreamAttribute &attribute = p_Attributes.at(p_Position);
+        if (attribute.qualifiedName() == p_Name)
+            return attribute.value();
+    }
+    return p_Attributes.value(p_Name);
 }
 
 // A word as both trees show it: its name as the text of column 0 and the
@@ -209,17 +231,21 @@ QString MainWindow::readBookFromFile(QString p_File)
     if (file.open(QIODevice::ReadOnly))
         document = qUncompress(file.readAll());
     file.close();
-    const int nul = document.indexOf('\0');
-    if (nul >= 0)
-        document.truncate(nul);
+    // memchr rather than QByteArray::indexOf, which in Qt 5 goes byte by byte.
+    if (const void *nul = std::memchr(document.constData(), '\0', size_t(document.size())))
+        document.truncate(int(static_cast<const char *>(nul) - document.constData()));
     if (document.isEmpty())
         return QString();
 
     // The document is specified as a QString decoded from UTF-8. Where that
     // decoding is lossless and no declared encoding could differ, the reader
-    // takes the bytes directly and sees the same characters without the copies.
+    // takes the bytes directly and sees the same characters without the copies;
+    // through a buffer it decodes them a piece at a time, while they are in the
+    // cache.
     if (isRoundTripUtf8(document) && !declaresEncoding(document)) {
-        QXmlStreamReader reader(document);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&buffer);
         return readBook(reader);
     }
     const QString text = QString::fromUtf8(document);
@@ -245,11 +271,11 @@ QString MainWindow::readBook(QXmlStreamReader &p_Reader)
             } else if (tag == wordTag && book) {
                 const QXmlStreamAttributes attributes = p_Reader.attributes();
                 auto *word = new BibleElement(this);
-                word->setName(attributes.value(nameKey).toString());
-                word->addText(attributes.value(textKey).toString());
-                word->setPron(attributes.value(pronKey).toString());
-                word->setType(sharedValue(attributes.value(typeKey), types));
-                word->setSynonyms(attributes.value(synonymsKey).toString());
+                word->setName(attributeValue(attributes, 0, nameKey).toString());
+                word->addText(attributeValue(attributes, 4, textKey).toString());
+                word->setPron(attributeValue(attributes, 1, pronKey).toString());
+                word->setType(sharedValue(attributeValue(attributes, 2, typeKey), types));
+                word->setSynonyms(attributeValue(attributes, 3, synonymsKey).toString());
                 book->addChild(word);
             }
         }
