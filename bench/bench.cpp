@@ -9,7 +9,9 @@
 //     BM_SearchPrefix      findWord("^card") on a shown window
 //
 // Run without arguments, it writes the synthetic books to a temporary folder
-// (or reuses the ones it wrote before); every Google Benchmark flag works, e.g.
+// (or reuses the ones it wrote before) and registers a resource collection of
+// them as the data folder, so that a window's constructor loads them as the
+// program's does; every Google Benchmark flag works, e.g.
 //
 //     corvelle-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -55,9 +58,12 @@ void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10000);
 }
 
-// Deletes every element the window's books hold and empties its book list.
+// Empties the window's trees, then deletes every element its books hold and
+// empties its book list.
 void clearBooks(MainWindow &p_Window)
 {
+    for (auto *tree : p_Window.findChildren<QTreeWidget *>())
+        tree->clear();
     QList<BibleElement *> &books = WindowProbe::books(p_Window);
     for (BibleElement *book : qAsConst(books)) {
         for (int i = 0; i < book->getChildCount(); ++i)
@@ -77,12 +83,12 @@ int wordCount(MainWindow &p_Window)
 
 // A shown window holding the whole set, shared by the benchmarks that browse
 // and search.
+// The window as the program starts it: its constructor loads the synthetic
+// books from the registered collection.
 MainWindow &window()
 {
     if (!loadedWindow) {
         loadedWindow.reset(new MainWindow);
-        for (const QString &path : qAsConst(bookPaths))
-            load(*loadedWindow, path);
         loadedWindow->show();
         settle();
     }
@@ -224,7 +230,8 @@ int main(int argc, char *argv[])
 
     const QString folder = QDir::temp().filePath(QStringLiteral("corvelle-bench-books"));
     bookPaths = ensureSyntheticBooks(folder);
-    if (bookPaths.isEmpty()) {
+    if (bookPaths.isEmpty() || !writeSyntheticCollection(folder) ||
+        !QResource::registerResource(syntheticCollectionPath(folder))) {
         std::fprintf(stderr, "cannot write the synthetic books to %s\n", qPrintable(folder));
         return 1;
     }

@@ -35,33 +35,6 @@ QString folder()
     return QDir::temp().filePath(QStringLiteral("corvelle-bench-books"));
 }
 
-QString collectionPath()
-{
-    return QDir(folder()).filePath(QStringLiteral("books.rcc"));
-}
-
-// Writes the synthetic books if needed, and a resource collection holding
-// them as its data folder.
-int prepare()
-{
-    const QStringList paths = ensureSyntheticBooks(folder());
-    if (paths.isEmpty())
-        return 1;
-    QByteArray qrc = "<RCC><qresource prefix=\"/\">\n";
-    for (const QString &path : paths)
-        qrc += "<file alias=\"data/" + QFileInfo(path).fileName().toUtf8() + "\">" + path.toUtf8() +
-               "</file>\n";
-    qrc += "</qresource></RCC>\n";
-    const QString qrcPath = QDir(folder()).filePath(QStringLiteral("books.qrc"));
-    QFile file(qrcPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size())
-        return 1;
-    file.close();
-    return QProcess::execute(QStringLiteral(RCC_EXECUTABLE),
-                             {QStringLiteral("--binary"), QStringLiteral("--no-compress"),
-                              QStringLiteral("-o"), collectionPath(), qrcPath});
-}
-
 // The value of a "Name:   1234 kB" line of /proc/self/status, in MB.
 double statusMegabytes(const char *p_Name)
 {
@@ -87,12 +60,12 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (preparing)
-        return prepare();
+        return writeSyntheticCollection(folder()) ? 0 : 1;
 
     if (!empty) {
         if (QProcess::execute(QCoreApplication::applicationFilePath(),
                               {QStringLiteral("--prepare")}) != 0 ||
-            (!files && !QResource::registerResource(collectionPath()))) {
+            (!files && !QResource::registerResource(syntheticCollectionPath(folder())))) {
             std::fprintf(stderr, "cannot make the synthetic books in %s\n", qPrintable(folder()));
             return 1;
         }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSet>
 #include <QVector>
@@ -995,4 +997,29 @@ QStringList ensureSyntheticBooks(const QString &p_Folder)
         complete = QFileInfo(paths.last()).isFile();
     }
     return complete ? paths : writeSyntheticBooks(p_Folder);
+}
+
+QString syntheticCollectionPath(const QString &p_Folder)
+{
+    return QDir(p_Folder).filePath(QStringLiteral("books.rcc"));
+}
+
+bool writeSyntheticCollection(const QString &p_Folder)
+{
+    const QStringList paths = ensureSyntheticBooks(p_Folder);
+    if (paths.isEmpty())
+        return false;
+    QByteArray qrc = "<RCC><qresource prefix=\"/\">\n";
+    for (const QString &path : paths)
+        qrc += "<file alias=\"data/" + QFileInfo(path).fileName().toUtf8() + "\">" + path.toUtf8() +
+               "</file>\n";
+    qrc += "</qresource></RCC>\n";
+    const QString qrcPath = QDir(p_Folder).filePath(QStringLiteral("books.qrc"));
+    QSaveFile file(qrcPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size() || !file.commit())
+        return false;
+    return QProcess::execute(QStringLiteral(RCC_EXECUTABLE),
+                             {QStringLiteral("--binary"), QStringLiteral("--no-compress"),
+                              QStringLiteral("-o"), syntheticCollectionPath(p_Folder), qrcPath}) ==
+           0;
 }

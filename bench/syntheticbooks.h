@@ -51,4 +51,14 @@ QStringList writeSyntheticBooks(const QString &p_Folder);
 // folder already holds a complete set from this generator.
 QStringList ensureSyntheticBooks(const QString &p_Folder);
 
+// The path of the resource collection in p_Folder that holds the book files
+// as its "data" folder, as the program's own collection holds the shipped
+// books: registered with QResource, it gives a window that loads them when
+// it is constructed.
+QString syntheticCollectionPath(const QString &p_Folder);
+
+// Writes that collection with rcc, over the book files of
+// ensureSyntheticBooks(); false if something could not be written.
+bool writeSyntheticCollection(const QString &p_Folder);
+
 #endif // SYNTHETICBOOKS_H

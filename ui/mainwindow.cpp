@@ -164,6 +164,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->title_label->setText(QCoreApplication::applicationName());
 
     fillBooks();
+    // The elements are children of the window too, listed after the form.
+    // Painting looks at every sibling above a widget, so the form goes on
+    // top of the list and a repaint no longer walks past the whole dictionary
+    // to find nothing there. There is nothing else to stack it against.
+    centralWidget()->raise();
 }
 
 MainWindow::~MainWindow()
