@@ -14,8 +14,13 @@ QString BibleElement::getName() const
 
 void BibleElement::addText(QString p_Text)
 {
-    if (!p_Text.isEmpty())
-        m_Texts.append(p_Text);
+    if (p_Text.isEmpty())
+        return;
+    // A word has one text: room for exactly that one, where a plain append
+    // would allocate room for two, across a hundred thousand words.
+    if (m_Texts.isEmpty())
+        m_Texts.reserve(1);
+    m_Texts.append(p_Text);
 }
 
 QString BibleElement::getText(int p_Index) const
