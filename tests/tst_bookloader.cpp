@@ -1,11 +1,11 @@
 #include "bibleelement.h"
 #include "bookfixture.h"
 #include "mainwindow.h"
+#include "plainloader.h"
 #include "syntheticbooks.h"
 #include "windowprobe.h"
 
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -29,72 +29,6 @@ QString describe(const QList<BibleElement *> &p_Books)
         books << book->getName() + ":" + words.join(',');
     }
     return books.join('|');
-}
-
-// The loader as plainly written as possible: the document decoded to a
-// QString up to the first NUL, every attribute looked up by a QString. The
-// window's loader must build exactly what this builds.
-struct PlainWord
-{
-    QString name, text, pron, type, synonyms;
-    bool operator==(const PlainWord &o) const
-    {
-        return name == o.name && text == o.text && pron == o.pron && type == o.type &&
-               synonyms == o.synonyms;
-    }
-};
-struct PlainBook
-{
-    QString name;
-    QList<PlainWord> words;
-    bool operator==(const PlainBook &o) const { return name == o.name && words == o.words; }
-};
-
-QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
-{
-    QFile file(p_Path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = qUncompress(file.readAll());
-    const QString document =
-        QString::fromUtf8(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
-    if (document.isEmpty())
-        return QString();
-    QXmlStreamReader reader(document);
-    int current = -1;
-    reader.readNext();
-    while (!reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == QString("BOOK")) {
-            p_Books.append(PlainBook{reader.attributes().value(QString("NAME")).toString(), {}});
-            current = p_Books.size() - 1;
-        } else if (reader.isStartElement() && reader.name() == QString("WORD") && current >= 0) {
-            const QXmlStreamAttributes a = reader.attributes();
-            p_Books[current].words.append(
-                PlainWord{a.value(QString("NAME")).toString(), a.value(QString("TEXT")).toString(),
-                          a.value(QString("PRON")).toString(), a.value(QString("TYPE")).toString(),
-                          a.value(QString("SYNONYMS")).toString()});
-        }
-        reader.readNext();
-    }
-    if (reader.hasError() || current < 0)
-        return QString();
-    return p_Books.at(current).name;
-}
-
-QList<PlainBook> plainView(const QList<BibleElement *> &p_Books)
-{
-    QList<PlainBook> books;
-    for (const BibleElement *book : p_Books) {
-        PlainBook plain{book->getName(), {}};
-        for (int i = 0; i < book->getChildCount(); ++i) {
-            const BibleElement *w = book->getChild(i);
-            plain.words.append(PlainWord{w->getName(),
-                                         w->getTextCount() ? w->getText(0) : QString(),
-                                         w->getPron(), w->getType(), w->getSynonyms()});
-        }
-        books.append(plain);
-    }
-    return books;
 }
 
 const QByteArray prolog = "<?xml version=\"1.0\"?>\n";

@@ -1,7 +1,9 @@
 // libFuzzer target for the book loader: every input is a whole book file,
-// given to readBookFromFile of one long-lived main window. The elements it
-// creates are walked, the word list and the search are run over them, an
-// entry is shown, and then everything the input created is deleted again.
+// given to readBookFromFile of one long-lived main window. What it builds
+// must be what the plainly written loader builds from the same file. The
+// elements it creates are walked, the word list and the search are run over
+// them, an entry is shown, and then everything the input created is deleted
+// again.
 //
 // Most inputs are made by decompressing the document of a book file,
 // mutating the document and compressing it again (LLVMFuzzerCustomMutator),
@@ -10,6 +12,7 @@
 
 #include "bibleelement.h"
 #include "mainwindow.h"
+#include "plainloader.h"
 #include "windowprobe.h"
 
 #include <QApplication>
@@ -122,8 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     QList<BibleElement *> &books = WindowProbe::books(*window);
     const QString name = load(bookPath);
 
-    // The name returned is the last book's, or empty.
+    // The name returned is the last book's, or empty; the books are the plain
+    // loader's, to the last character.
     if (!name.isEmpty() && (books.isEmpty() || books.last()->getName() != name))
+        std::abort();
+    QList<PlainBook> plainBooks;
+    if (plainLoad(bookPath, plainBooks) != name || !(plainView(books) == plainBooks))
         std::abort();
     volatile qint64 total = walk(books);
     Q_UNUSED(total)

@@ -1,0 +1,37 @@
+#ifndef PLAINLOADER_H
+#define PLAINLOADER_H
+
+#include <QList>
+#include <QString>
+
+class BibleElement;
+
+// The book loader as plainly written as possible: the document decoded to a
+// QString up to the first NUL, every attribute looked up by a QString, the
+// result as plain values. The window's loader must build exactly what this
+// builds, on any file.
+struct PlainWord
+{
+    QString name, text, pron, type, synonyms;
+    bool operator==(const PlainWord &o) const
+    {
+        return name == o.name && text == o.text && pron == o.pron && type == o.type &&
+               synonyms == o.synonyms;
+    }
+};
+
+struct PlainBook
+{
+    QString name;
+    QList<PlainWord> words;
+    bool operator==(const PlainBook &o) const { return name == o.name && words == o.words; }
+};
+
+// Appends the books of the file at p_Path to p_Books and returns the last
+// one's name, or an empty name on any failure, as the window's loader does.
+QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books);
+
+// The books a window holds, as plain values.
+QList<PlainBook> plainView(const QList<BibleElement *> &p_Books);
+
+#endif // PLAINLOADER_H
