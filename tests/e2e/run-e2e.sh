@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built program on a virtual X display of its own, as a user
 # would: the main window "Corvelle" appears; F1 opens an "About..." window
-# and Escape closes it; the close button ends the program with status 0.
+# and Escape closes it; with two About windows open, the close button ends
+# the program with status 0.
 # Usage: run-e2e.sh PATH-OF-CORVELLE
 set -euo pipefail
 
@@ -81,7 +82,22 @@ done
 [ -z "$(visible_windows 'About\.\.\.')" ] || fail "Escape did not close the About window"
 echo "About window closed"
 
+# Two About windows at once, left open: closing the main window still ends
+# the program.
+for count in 1 2; do
+    xdotool windowfocus --sync "$main"
+    xdotool key F1
+    for _ in $(seq $((wait_limit * 10))); do
+        [ "$(visible_windows 'About\.\.\.' | wc -l)" -ge "$count" ] && break
+        sleep 0.1
+    done
+    [ "$(visible_windows 'About\.\.\.' | wc -l)" -ge "$count" ] ||
+        fail "F1 did not open About window number $count"
+done
+echo "two About windows are open"
+
 # The close button sits at the window's top right, over the book's edge.
+xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" 297 15 click 1
 for _ in $(seq $((wait_limit * 10))); do
     kill -0 "$app_pid" 2>/dev/null || break
