@@ -82,9 +82,8 @@ int wordCount(MainWindow &p_Window)
 }
 
 // A shown window holding the whole set, shared by the benchmarks that browse
-// and search.
-// The window as the program starts it: its constructor loads the synthetic
-// books from the registered collection.
+// and search. It starts as the program's does: its constructor loads the
+// synthetic books from the registered collection.
 MainWindow &window()
 {
     if (!loadedWindow) {
@@ -232,7 +231,8 @@ int main(int argc, char *argv[])
     bookPaths = ensureSyntheticBooks(folder);
     if (bookPaths.isEmpty() || !writeSyntheticCollection(folder) ||
         !QResource::registerResource(syntheticCollectionPath(folder))) {
-        std::fprintf(stderr, "cannot write the synthetic books to %s\n", qPrintable(folder));
+        std::fprintf(stderr, "cannot write the synthetic books and their collection to %s\n",
+                     qPrintable(folder));
         return 1;
     }
 
