@@ -11,28 +11,57 @@ namespace {
 
 const QString keys = QStringLiteral("9ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// The book a name belongs in: its first letter without accents (æ and œ
-// count as a and o), or 9 for digits, symbols and Greek letters.
+// The book a name belongs in: its first letter without accents, or 9 for
+// digits, symbols and Greek letters.
 QChar bookKey(const QString &p_Name)
 {
     const QChar first = p_Name.normalized(QString::NormalizationForm_KD).at(0).toUpper();
-    if (first == QChar(0x00C6))
-        return QLatin1Char('A');
-    if (first == QChar(0x0152))
-        return QLatin1Char('O');
     return first >= QLatin1Char('A') && first <= QLatin1Char('Z') ? first : QLatin1Char('9');
 }
 
 // Markup that the compiler of the books must have removed.
-const QStringList residue = {"{", "}", "[1913", "[PJC", "\\", "<", "\t", "\n"};
+const QStringList residue = {"{", "}", "[1913", "[PJC", "\\", "\t", "\n"};
+const QRegularExpression tag(QStringLiteral("<[A-Za-z/!]"));
 
 QString firstResidue(const QString &p_Value)
 {
     for (const QString &mark : residue)
         if (p_Value.contains(mark))
             return mark;
+    return tag.match(p_Value).captured();
+}
+
+// A pronunciation is IPA between slashes, in one notation: the symbols below,
+// and one main stress in every word of more than one syllable.
+const QRegularExpression notation(QStringLiteral("^/[a-z\u00e6\u00f0\u014b\u0251\u0254\u0259"
+                                                 "\u025a\u025b\u025d\u0261\u026a\u0279"
+                                                 "\u0283\u028a\u028c\u0292\u02c8\u02cc"
+                                                 "\u03b8 ]+/$"));
+const QRegularExpression vowel(QStringLiteral("[aeiou\u00e6\u0251\u0254\u0259\u025a\u025b"
+                                              "\u025d\u026a\u028a\u028c]+"));
+
+QString pronFault(const QString &p_Pron)
+{
+    if (p_Pron.isEmpty())
+        return QString();
+    if (!notation.match(p_Pron).hasMatch())
+        return QStringLiteral("notation");
+    for (const QString &word : p_Pron.mid(1, p_Pron.size() - 2).split(' ')) {
+        const int stresses = word.count(QChar(0x02C8));
+        int vowels = 0;
+        for (auto it = vowel.globalMatch(word); it.hasNext(); it.next())
+            ++vowels;
+        if (stresses > 1 || (vowels > 1 && stresses == 0))
+            return QStringLiteral("stress in ") + word;
+    }
     return QString();
 }
+
+// Texts that send the reader elsewhere instead of defining, and the initial of
+// a contributor left behind at the end of a text.
+const QRegularExpression crossReference(
+    QStringLiteral("(^|\\s)\\d+\\. (See|Same as|Pl\\.|Plural of|Variant of|Alt\\. of)\\b"));
+const QRegularExpression strayInitial(QStringLiteral("[.;)]\\s+([A-Z][a-z]?\\.\\s*)+$"));
 
 } // namespace
 
@@ -114,6 +143,13 @@ void TestShippedBooks::words()
         for (const QString &value : {name, word->getPron(), word->getSynonyms(), text})
             QVERIFY2(firstResidue(value).isEmpty(), qPrintable(where + " " + value));
         QVERIFY2(!word->getPron().contains('?'), qPrintable(where));
+
+        QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("[\u00c6\u00e6\u0152\u0153]"))),
+                 qPrintable(where));
+        QVERIFY2(!crossReference.match(text).hasMatch(), qPrintable(where + " " + text));
+        QVERIFY2(!strayInitial.match(text).hasMatch(), qPrintable(where + " " + text));
+        const QString fault = pronFault(word->getPron());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + " " + word->getPron() + ": " + fault));
     }
 }
 

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Compiles the dictionary's 27 book files from open sources.
 
-Inputs (Debian packages and one npm package):
-  wordnet-base    WordNet 3.0: definitions, synonyms, the medical selection
-  dict-gcide      GCIDE: definitions where WordNet has no medical sense,
-                  Webster pronunciations, subject labels
+Inputs:
+  Open English WordNet (2025 edition, YAML sources as .tar.xz or folder):
+                  definitions, synonyms, the medical selection, pronunciations
+  Human Disease Ontology subsets (OBO, .tar.xz or folder): diseases that
+                  WordNet lacks, with current definitions and exact synonyms
+  dictionary/supplement.yaml: entries written for this dictionary, and
+                  corrections that lead or replace a source's senses
+  dict-gcide      GCIDE: definitions only where no modern source has the word
   hunspell-en-med OpenMedSpel: medical word tokens, to weigh borderline senses
   dict-elements   chemical element symbols
-  cmu-pronouncing-dictionary (npm) pronunciations with stress marks
+  cmu-pronouncing-dictionary (npm) and espeak-ng: pronunciations
 
 Writes resources/data/List For Letter X.dat for X in 9 and A-Z and prints a
 quality report. Same inputs give byte-identical files.
@@ -15,29 +19,38 @@ quality report. Same inputs give byte-identical files.
 
 import argparse
 import gzip
+import hashlib
 import os
+import pickle
 import re
 import sys
 import unicodedata
-from collections import defaultdict
+from collections import Counter, defaultdict
+
+import yaml
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from dictionary import books, gcide, pron, wordnet  # noqa: E402
+from dictionary import books, disease_ontology, gcide, oewn, pron, selection  # noqa: E402
 from dictionary.stoplist import STOPLIST  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 POS_ORDER = {"n": 0, "v": 1, "a": 2, "r": 3}
+SOURCES = os.path.join(HERE, "..", "..", "shared", "sources")
 
 
 class Word:
-    def __init__(self, name):
+    def __init__(self, name, source):
         self.name = name
-        self.texts = []
+        self.texts = []  # (text, source)
         self.synonyms = []
         self.pron = ""
         self.type = "Term"
         self.pos = ""  # part of speech of the first sense: n, v, a, ...
-        self.from_wordnet = False
+        self.source = source  # wordnet, disease ontology, gcide, supplement, elements
+
+    def add_text(self, text, source):
+        if text and text not in (t for t, _ in self.texts):
+            self.texts.append((text, source))
 
 
 def sentence(text):
@@ -48,9 +61,13 @@ def sentence(text):
 
 def fold(text):
     """Lower-cased, without accents: the form under which names are compared."""
-    text = unicodedata.normalize("NFKD", text.replace("æ", "ae").replace("œ", "oe")
-                                 .replace("Æ", "Ae").replace("Œ", "Oe"))
+    text = unicodedata.normalize("NFKD", modern(text))
     return "".join(c for c in text if not unicodedata.combining(c)).lower()
+
+
+def modern(name):
+    """Today's spelling of a name written with the ligatures æ and œ."""
+    return name.replace("æ", "ae").replace("œ", "oe").replace("Æ", "Ae").replace("Œ", "Oe")
 
 
 def is_abbreviation(name):
@@ -59,36 +76,101 @@ def is_abbreviation(name):
         upper > sum(c.islower() for c in name)
 
 
-# --- WordNet -------------------------------------------------------------
+# --- Open English WordNet --------------------------------------------------------
+
+def load_wordnet(path, cache):
+    """The WordNet, read once and then kept in the cache folder by the archive's digest."""
+    digest = hashlib.sha256()
+    if os.path.isfile(path):
+        with open(path, "rb") as f:
+            digest.update(f.read())
+    else:
+        digest.update(os.path.abspath(path).encode())
+    cached = os.path.join(cache, "oewn-" + digest.hexdigest()[:16] + ".pickle")
+    if os.path.isfile(path) and os.path.exists(cached):
+        with open(cached, "rb") as f:
+            return pickle.load(f)
+    wn = oewn.WordNet(path)
+    if os.path.isfile(path):
+        os.makedirs(cache, exist_ok=True)
+        with open(cached, "wb") as f:
+            pickle.dump(wn, f)
+    return wn
+
 
 def wordnet_words(wn, medical):
-    """Words named by the lemmas of medical synsets, with their glosses."""
+    """Words named by the lemmas of medical synsets, with their definitions."""
     synsets_of = defaultdict(list)
-    for key in medical:
+    for key in sorted(medical):
         for lemma in wn.synsets[key].words:
             if key not in synsets_of[lemma]:
                 synsets_of[lemma].append(key)
     words = {}
     for lemma, keys in synsets_of.items():
         def rank(key):
-            order = wn.senses.get((lemma.lower(), key[0]), [])
-            return POS_ORDER[key[0]], order.index(key) if key in order else len(order)
-        word = Word(lemma)
-        word.from_wordnet = True
-        word.pos = min(keys, key=rank)[0]
-        for key in sorted(keys, key=rank):
+            pos = wn.synsets[key].pos
+            order = wn.senses.get((lemma, pos), [])
+            return POS_ORDER[pos], order.index(key) if key in order else len(order)
+        word = Word(lemma, "wordnet")
+        keys.sort(key=rank)
+        word.pos = wn.synsets[keys[0]].pos
+        for key in keys:
             synset = wn.synsets[key]
-            gloss = wordnet.GLOSS_TAGS.sub("", synset.gloss).replace("_", " ")
+            gloss = selection.GLOSS_TAGS.sub("", synset.gloss)
             gloss = re.sub(r"\s*--\s*", "\u2014", gloss).strip()
             # Subject tags other than the medical ones: "(genetics) a virus ..."
             gloss = re.sub(r"^\((?!of |used |usually |often |especially )[a-z][a-z ]*\)\s*",
                            "", gloss)
             gloss = re.sub(r"`([^`']*)'", "\u2018\\1\u2019", gloss)
-            if gloss and sentence(gloss) not in word.texts:
-                word.texts.append(sentence(gloss))
+            if gloss:
+                word.add_text(sentence(gloss), "wordnet")
             word.synonyms += [w for w in synset.words if w != lemma]
         words[lemma] = word
     return words
+
+
+# --- Human Disease Ontology ---------------------------------------------------------
+
+def disease_words(diseases, medical_words):
+    """A word per disease, and one per exact synonym spelled as a reader would look
+    it up (Glanzmann thrombasthenia beside Glanzmann's thrombasthenia)."""
+    words = []
+    for disease in diseases:
+        text = sentence(re.sub(r"\bAn (?=u[rtvbs])", "A ", disease.definition))
+        word = Word(lower_common_words(disease.name, medical_words), "disease ontology")
+        word.pos = "n"
+        word.add_text(text, "disease ontology")
+        word.synonyms = list(disease.synonyms)
+        words.append(word)
+        for synonym in disease.synonyms:
+            if looked_up(synonym, disease.name):
+                twin = Word(lower_common_words(synonym, medical_words), "disease ontology")
+                twin.pos = "n"
+                twin.add_text(text, "disease ontology")
+                twin.synonyms = [disease.name] + [s for s in disease.synonyms if s != synonym]
+                words.append(twin)
+    return words
+
+
+# The nouns that follow an eponym: Bloom syndrome, Graves disease.
+EPONYM_HEADS = r"syndrome|disease|disorder|anomaly|anemia|sign|palsy|dystrophy|deficiency"
+
+
+def lower_common_words(name, medical_words):
+    """Common words in lower case: Dementia with Lewy bodies becomes dementia with
+    Lewy bodies, chronic Lymphadenitis chronic lymphadenitis; Emery-Dreifuss stays."""
+    words = name.split(" ")
+    return " ".join(w.lower() if re.fullmatch(r"[A-Z][a-z]+", w) and w.lower() in medical_words
+                    and not re.fullmatch(EPONYM_HEADS, next_word) else w
+                    for w, next_word in zip(words, words[1:] + [""]))
+
+
+def looked_up(synonym, name):
+    """True for a synonym that readers type as a name of its own: a plain name of
+    words, not a code, a list or a name in the ontology's inverted order."""
+    return bool(re.fullmatch(r"[A-Za-z][A-Za-z' -]*[a-z]", synonym)) and " - " not in synonym and \
+        not re.search(r"\b[A-Z0-9]{2,}\b", synonym) and len(synonym.split()) <= 6 and \
+        synonym[:1].islower() == name[:1].islower()
 
 
 # --- GCIDE ---------------------------------------------------------------
@@ -105,6 +187,17 @@ ZOOLOGY = re.compile(
 CROSS_REFERENCE = re.compile(
     r"^(See|Same as|Pl\.|pl\. of|Plural of|Alt\. of|An? (?:variant|form|variety) of|"
     r"Variant of|Obs\. form|Erroneously used for|Erroneous form)\b", re.I)
+
+
+# Texts of 1913 that read dated today: superseded chemistry and medicine, and
+# the (a)/(b) sub-senses of the old layout.
+DATED = re.compile(
+    r"\b(proteids?|sirups?|ptomaines?|humou?rs?|morbific|formerly|anciently|obsolete|"
+    r"old writers|old physicians|supposed|believed|miasma\w*|phlegm|black bile|"
+    r"leechcraft|bloodletting|leeches|mercurial|calomel|quacks?)\b|\([a-f]\)", re.I)
+# A contributor's initial left at the end of a text: "... upon itself. G."
+STRAY_INITIAL = re.compile(r"(?<=[.;)])\s+(?:[A-Z][a-z]?\.\s*)+$")
+SAME_AS = re.compile(r"(?<=[.;])\s+Same as [^.]*\.$")
 
 
 def gcide_senses(raw):
@@ -124,8 +217,9 @@ def gcide_senses(raw):
             continue
         text = " ".join(s for s in re.split(r"(?<=[.;])\s+(?=[A-Z(])", text)
                         if not re.match(r"(See|Cf\.|Compare)\s", s)).strip(" ;,")
-        if ZOOLOGY.search(text):
-            continue  # comparative anatomy, and a few mislabelled senses
+        text = SAME_AS.sub("", STRAY_INITIAL.sub("", text))
+        if ZOOLOGY.search(text) or DATED.search(text):
+            continue  # comparative anatomy, 1913 chemistry and usage
         if len(re.findall(r"[A-Za-z]{3,}", text)) < 1 or text.lower().startswith("etc") \
                 or re.search(r"[\[\]{}\\<>]|\?", text):
             continue
@@ -177,34 +271,12 @@ def gcide_words(entries, lemmas, capitalised, lowercase):
                 continue
             for head in heads:
                 name = gcide_name(head, lemmas, capitalised, lowercase)
-                word = words.setdefault(name, Word(name))
+                word = words.setdefault(name, Word(name, "gcide"))
                 word.pos = word.pos or entry.pos[:1]
-                word.texts += [s for s in senses if s not in word.texts]
+                for s in senses:
+                    word.add_text(s, "gcide")
                 word.synonyms += synonyms + more
     return words, prons
-
-
-def respell(word, prons, cmu):
-    """PRON: CMU IPA, else the Webster respelling, else the syllable form.
-
-    Webster's forms come from the entries of the same part of speech first;
-    an abbreviation takes only CMU's reading (OR is not the word "or").
-    """
-    forms = sorted(prons.get(fold(word.name), []),
-                   key=lambda p: not p[0].startswith(word.pos or "n"))
-    webster = next((f for f in (pron.first_form(h.respelling or h.syllables)
-                                for _, h in forms) if '"' in f), None)
-    ipa = pron.cmu_ipa(word.name, cmu, webster, word.type == "Abbreviation")
-    if ipa or word.type == "Abbreviation" or len(word.name) < 2:
-        return ipa
-    lower = word.name[:1].islower()
-    for _, head in forms:
-        if head.respelling and pron.respelling(head.respelling):
-            return pron.respelling(head.respelling)
-    for _, head in forms:
-        if pron.syllables(head.syllables, lower):
-            return pron.syllables(head.syllables, lower)
-    return ""
 
 
 # --- Elements --------------------------------------------------------------
@@ -230,20 +302,40 @@ def elements(index_path, dict_path):
 def element_words(elements_list, wn):
     words = []
     for name, symbol, number, description in elements_list:
-        symbol_word = Word(symbol)
+        symbol_word = Word(symbol, "elements")
         symbol_word.type = "Symbol"
-        symbol_word.texts = [f"Symbol for {name}, the chemical element with atomic number "
-                             f"{number}."]
+        symbol_word.add_text(f"Symbol for {name}, the chemical element with atomic number "
+                             f"{number}.", "elements")
         symbol_word.synonyms = [name]
         words.append(symbol_word)
         gloss = next((wn.synsets[k].gloss for k in wn.senses.get((name, "n"), [])
-                      if wn.synsets[k].lexfile == 27 and "element" in wn.synsets[k].gloss),
-                     None)
-        element = Word(name)
-        element.texts = [sentence(gloss or description) + f" Symbol {symbol}, atomic "
-                         f"number {number}."]
+                      if wn.synsets[k].lexfile == "noun.substance"
+                      and "element" in wn.synsets[k].gloss), None)
+        element = Word(name, "wordnet" if gloss else "elements")
+        element.add_text(sentence(gloss or description) + f" Symbol {symbol}, atomic "
+                         f"number {number}.", element.source)
         element.synonyms = [symbol]
         words.append(element)
+    return words
+
+
+
+# --- The supplement --------------------------------------------------------------
+
+def supplement(path):
+    with open(path, encoding="utf-8") as f:
+        items = yaml.safe_load(f)
+    words = []
+    for item in items:
+        word = Word(item["name"], "supplement")
+        word.type = item.get("type", "Term")
+        texts = item["text"] if isinstance(item["text"], list) else [item["text"]]
+        for text in texts:
+            word.add_text(sentence(" ".join(text.split())), "supplement")
+        word.synonyms = list(item.get("synonyms", []))
+        word.pron = item.get("pron", "")
+        word.pos = "n"
+        words.append((word, item.get("mode", "")))
     return words
 
 
@@ -259,62 +351,189 @@ def openmedspel(path):
     return tokens
 
 
+def merge(words, word):
+    """Adds a word under its name, or its texts and synonyms to the word already there."""
+    there = words.get(word.name)
+    if there is None:
+        words[word.name] = word
+        return
+    for text, source in word.texts:
+        there.add_text(text, source)
+    there.synonyms += word.synonyms
+
+
 def compile_words(args):
     tokens = openmedspel(args.openmedspel)
     medical_tokens = {t.lower() for t in tokens}
-    wn = wordnet.WordNet(args.wordnet)
+    wn = load_wordnet(args.wordnet, args.cache)
     spellings = {w for synset in wn.synsets.values() for w in synset.words}
     lowercase = {w for w in spellings | tokens if w == w.lower()}
     capitalised = {w for w in spellings if w[:1].isupper()} - \
         {w.capitalize() for w in lowercase}
 
-    medical = wordnet.medical_synsets(wn, medical_tokens)
-    words = wordnet_words(wn, medical)
-    # WordNet's spelling of a name, lower case where WordNet has it so.
-    lemmas = {w.lower(): w for w in sorted(spellings)}
-    lemmas.update({w.lower(): w for w in sorted(words)})
+    words = wordnet_words(wn, selection.medical_synsets(wn, medical_tokens))
+    known = {fold(name) for name in words}
 
-    entries = gcide.read_entries(args.gcide + ".index", args.gcide + ".dict.dz")
-    from_gcide, prons = gcide_words(entries, lemmas, capitalised, lowercase)
+    # Diseases that WordNet lacks: the ontology's current definitions.
+    # Words that medical names write in lower case: Dementia, but not Turner.
+    medical_words = {t for name in words for t in name.split() if t.islower()}
+    for word in disease_words(disease_ontology.diseases(args.disease_ontology), medical_words):
+        if fold(word.name) not in known:
+            merge(words, word)
+    known = {fold(name) for name in words}
+
+    # The supplement: new entries, and corrections that lead or replace.
     by_fold = defaultdict(list)
     for w in words.values():
         by_fold[fold(w.name)].append(w)
-    for name, g in from_gcide.items():
-        matches = by_fold.get(fold(name))
-        if matches:  # WordNet has a medical sense: its text wins
-            for w in matches:
-                w.synonyms += g.synonyms
-        else:
-            words[name] = g
+    for word, mode in supplement(args.supplement):
+        there = [w for w in by_fold.get(fold(word.name), []) if w.name == word.name] or \
+            by_fold.get(fold(word.name), [])[:1]
+        if not there:
+            words[word.name] = word
+            by_fold[fold(word.name)].append(word)
+            continue
+        for w in there:
+            w.texts = word.texts + ([] if mode == "replace" else
+                                    [t for t in w.texts if t[0] not in
+                                     (s for s, _ in word.texts)])
+            w.synonyms = word.synonyms + w.synonyms
+            w.type = word.type
+            w.pron = word.pron or w.pron
+    known = {fold(name) for name in words}
+
+    # GCIDE only for medical words that no modern source has.
+    lemmas = {w.lower(): w for w in sorted(spellings)}
+    lemmas.update({w.lower(): w for w in sorted(words)})
+    entries = gcide.read_entries(args.gcide + ".index", args.gcide + ".dict.dz")
+    from_gcide, _ = gcide_words(entries, lemmas, capitalised, lowercase)
+    for name, g in sorted(from_gcide.items()):
+        if fold(name) in known or not old_word_worth_keeping(g, medical_tokens, lemmas):
+            continue
+        merge(words, g)
 
     element_list = elements(args.elements + ".index", args.elements + ".dict.dz")
-    result = list(words.values())
     for element in element_words(element_list, wn):
         if element.type != "Symbol" and element.name in words:
             # iodine, the tincture: the element comes second
-            words[element.name].texts += element.texts
-            words[element.name].synonyms += element.synonyms
+            merge(words, element)
         else:
-            result.append(element)
+            words[element.name + "\0symbol"] = element
 
-    cmu = pron.load_cmu(args.cmu)
-    shipped = []
-    for w in result:
-        if fold(w.name) in STOPLIST or not w.texts:
-            continue
+    # Ligature spellings give way to today's: hyperæsthesia becomes hyperaesthesia.
+    for key in sorted(k for k in words if modern(words[k].name) != words[k].name):
+        word = words.pop(key)
+        word.synonyms.insert(0, word.name)
+        word.name = modern(word.name)
+        merge(words, word)
+    return finish(list(words.values()), wn, args)
+
+
+# The 1913 texts that still read as today's: where a word sits, what it pertains
+# to, what inflames or is cut. Other GCIDE texts describe dated medicine.
+LASTING = re.compile(
+    r"^(?:Of or )?(?:pertaining|relating) to |^(?:Situated|Lying|Placed|Located) |"
+    r"^(?:Below|Between|Above|Behind|Beneath|Under|Within|Around|Near|Outside) |"
+    r"^(?:Inflammation|Pain|Excision|Incision|Removal|Rupture|Hypertrophy|Atrophy|"
+    r"Enlargement) (?:of|in) ")
+
+
+def old_word_worth_keeping(word, medical_tokens, wordnet_lemmas):
+    """A GCIDE word is kept only where no modern source knows the word at all, its
+    word is in the medical word list, and its one text still reads as today's."""
+    tokens = [t for t in re.split(r"[ -]", word.name.lower()) if t]
+    return word.name.lower() not in wordnet_lemmas and len(word.texts) == 1 and \
+        len(word.texts[0][0].split()) <= 14 and LASTING.search(word.texts[0][0]) and \
+        all(t in medical_tokens for t in tokens)
+
+
+def finish(words, wn, args):
+    """Types, pronunciations and clean synonym lists; drops what must not ship."""
+    shipped = [w for w in words if fold(w.name) not in STOPLIST and w.texts]
+    for w in shipped:
         if w.type != "Symbol":
-            w.type = "Abbreviation" if is_abbreviation(w.name) else "Term"
-            w.pron = respell(w, prons, cmu)
+            w.type = "Term" if w.type == "Term" and not is_abbreviation(w.name) else \
+                ("Abbreviation" if w.type == "Term" else w.type)
         seen, synonyms = {fold(w.name)}, []
         for s in w.synonyms:
             s = re.sub(r"\s+", " ", gcide.decode_codes(s)).strip(" .;,")
             if s and fold(s) not in seen and fold(s) not in STOPLIST \
-                    and not re.search(r"[\[\]{}\\<>?]", s):
+                    and not re.search(r"[\[\]{}\\<>?;]", s):
                 seen.add(fold(s))
                 synonyms.append(s)
         w.synonyms = synonyms
-        shipped.append(w)
+    pronounce(shipped, wn, pron.load_cmu(args.cmu))
     return shipped
+
+
+# --- Pronunciations -----------------------------------------------------------------
+
+def pronounce(words, wn, cmu):
+    """PRON in one notation, IPA between slashes: the WordNet's own, else CMU's,
+    else espeak-ng's; initialisms letter by letter. Symbols have none."""
+    plans = {}
+    for w in words:
+        if w.type == "Symbol" or w.pron:
+            continue
+        plans[id(w)] = plan(w, wn, cmu)
+    unknown = sorted({part for p in plans.values() if p for kind, part in p if kind == "say"})
+    said = pron.espeak(unknown)
+    for w in words:
+        p = plans.get(id(w))
+        if not p:
+            continue
+        parts = []
+        for kind, part in p:
+            if kind == "say":
+                phones = pron.phones_from_ipa(said[part])
+                if not phones:
+                    parts = None
+                    break
+                part = pron.ipa(pron.one_primary(phones))
+            parts.append(part)
+        if parts:
+            w.pron = "/" + " ".join(parts) + "/"
+
+
+def plan(word, wn, cmu):
+    """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
+    if word.type == "Abbreviation":
+        own = known_ipa(word.name, wn, word.pos)
+        return [("ipa", own)] if own and len(word.name) > 3 else \
+            [("ipa", pron.spelled(word.name).strip("/"))] if pron.spelled(word.name) else None
+    parts = []
+    for token in re.split(r"\s+|(?<=[a-z])-(?=[a-z])", word.name.strip()):
+        token = token.strip(",()")
+        if not token:
+            continue
+        if re.fullmatch(r"[A-Z]{1,3}\d?|\d", token):  # B-cell, X-linked, type 2
+            parts.append(("ipa", pron.spelled(token).strip("/")))
+            continue
+        if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
+            return None
+        own = known_ipa(token, wn, word.pos)
+        if own:
+            parts.append(("ipa", own))
+        elif token.lower() in cmu:
+            phones = pron.choose(token.lower(), cmu[token.lower()])
+            parts.append(("ipa", pron.ipa(pron.one_primary(phones))))
+        else:
+            parts.append(("say", token.lower()))
+    return parts or None
+
+
+def known_ipa(token, wn, pos):
+    """The WordNet's IPA for a word, American first, in our notation."""
+    forms = []
+    for p in [pos or "n"] + [p for p in "nvar" if p != pos]:
+        for spelling in (token, token.lower()):
+            forms += wn.prons.get((spelling, p), [])
+    forms.sort(key=lambda f: {"US": 0, "": 1, "GB": 2}.get(f[1], 3))
+    for form, _ in forms:
+        phones = pron.phones_from_ipa(form.split()[0]) if len(form.split()) == 1 else None
+        if phones:
+            return pron.ipa(pron.one_primary(phones))
+    return ""
 
 
 def book_key(name):
@@ -324,23 +543,95 @@ def book_key(name):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--wordnet", default=os.path.join(
+        SOURCES, "open-english-wordnet-2025.tar.xz"),
+        help="Open English WordNet 2025: the release archive or its unpacked folder")
+    parser.add_argument("--disease-ontology", default=os.path.join(
+        SOURCES, "disease-ontology-subsets.tar.xz"),
+        help="the Human Disease Ontology's subset files: archive or folder")
+    parser.add_argument("--supplement", default=os.path.join(HERE, "dictionary",
+                                                             "supplement.yaml"))
+    parser.add_argument("--terms", default=os.path.join(HERE, "dictionary",
+                                                        "common-terms.yaml"),
+                        help="the list of commonly looked-up terms the report measures")
     parser.add_argument("--gcide", default="/usr/share/dictd/gcide",
                         help="path of the dictd files without .index / .dict.dz")
     parser.add_argument("--elements", default="/usr/share/dictd/elements")
     parser.add_argument("--openmedspel", default="/usr/share/hunspell/en_med_glut.dic")
     parser.add_argument("--cmu", default=os.path.join(
         HERE, "node_modules", "cmu-pronouncing-dictionary", "index.js"))
+    parser.add_argument("--cache", default=os.path.join(HERE, ".cache"),
+                        help="folder for the WordNet read once (not part of the output)")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "resources", "data"))
     args = parser.parse_args()
 
+    words = compile_words(args)
+    failed = [f"{gate}: {', '.join(names[:5])}" for gate, names in gates(words).items() if names]
+    if failed:
+        raise SystemExit("quality gates failed\n" + "\n".join(failed))
     grouped = defaultdict(list)
-    for w in compile_words(args):
+    for w in words:
         grouped[book_key(w.name)].append(books.Record(
             w.name, w.pron, w.type, "; ".join(w.synonyms),
-            " ".join(f"{i}. {t}" for i, t in enumerate(w.texts, 1))))
-    report = books.write_books(args.out, grouped)
-    print(report)
+            " ".join(f"{i}. {t}" for i, (t, _) in enumerate(w.texts, 1))))
+    print(books.write_books(args.out, grouped))
+    print(report(words, args.terms))
+
+
+# The quality gates: what no shipped entry may have.
+CROSS_REFERENCE_TEXT = re.compile(r"^(See|Same as|Pl\.|Plural of|Variant of|Alt\. of)\b")
+NOTATION = re.compile(r"/[a-zæðŋɑɔəɚɛɝɡɪɹʃʊʌʒθˈˌ ]+/")
+
+
+def gates(words):
+    """Names of the entries that fail each gate."""
+    def stresses_ok(ipa):
+        return all(w.count("ˈ") == 1 or (w.count("ˈ") == 0 and len(re.findall(
+            "[aeiouæɑɔəɚɛɝɪʊʌ]+", w)) < 2) for w in ipa.strip("/").split())
+    return {
+        "ligature headword": [w.name for w in words if re.search("[æœÆŒ]", w.name)],
+        "cross-reference text": [w.name for w in words
+                                 if any(CROSS_REFERENCE_TEXT.match(t) for t, _ in w.texts)],
+        "stray source initial": [w.name for w in words
+                                 if any(STRAY_INITIAL.search(t) for t, _ in w.texts)],
+        "pronunciation notation": [w.name for w in words if w.pron and not (
+            NOTATION.fullmatch(w.pron) and stresses_ok(w.pron))],
+    }
+
+
+def report(words, terms_path):
+    """Sources, gates and coverage of the list of commonly looked-up terms."""
+    lines = []
+    first = Counter(w.texts[0][1] for w in words)
+    old = sum(any(s == "gcide" for _, s in w.texts) for w in words)
+    lines.append("sense 1 from: " + ", ".join(f"{k} {v}" for k, v in sorted(first.items())))
+    lines.append(f"entries with 1913 text (GCIDE): {old} of {len(words)} "
+                 f"({100 * old / len(words):.1f}%)")
+    with_pron = [w.pron for w in words if w.pron]
+    lines.append(f"with a pronunciation: {len(with_pron)} ({100 * len(with_pron) / len(words):.1f}%)")
+    lines.append("gates passed: " + ", ".join(gates(words)))
+    names = {fold(w.name) for w in words} | {fold(s) for w in words for s in w.synonyms
+                                              if w.type != "Symbol"}
+    with open(terms_path, encoding="utf-8") as f:
+        terms = yaml.safe_load(f)
+    total = found = 0
+    for category, items in terms.items():
+        missing = [t for t in items if not any(v in names for v in spellings(t))]
+        total += len(items)
+        found += len(items) - len(missing)
+        lines.append(f"coverage {category}: {len(items) - len(missing)}/{len(items)}"
+                     + (f"  missing: {', '.join(missing)}" if missing else ""))
+    lines.append(f"coverage of common terms: {found}/{total} ({100 * found / total:.1f}%)")
+    return "\n".join(lines)
+
+
+def spellings(term):
+    """A term folded, with its US/UK twins: anaemia, anemia; oesophagus, esophagus."""
+    term = fold(term)
+    variants = {term, term.replace("ae", "e"), term.replace("oe", "e"),
+                term.replace("our", "or"), term.replace("tre", "ter"),
+                term.replace("ise", "ize"), term.replace("'s", ""), term.replace("-", " ")}
+    return variants
 
 
 if __name__ == "__main__":

@@ -161,3 +161,141 @@ def syllables(form, lower_first):
     if re.search(r"[\[\]{}\\?<>]", text):
         return ""
     return text[:1].lower() + text[1:] if lower_first else text
+
+
+# --- IPA from other sources, read into CMU phones -------------------------------
+# Open English WordNet and espeak-ng write IPA in their own styles (British or
+# American, length marks, stress before the vowel or the syllable). Reading it
+# into CMU phones and writing it out again with ipa() gives every entry the
+# same notation.
+
+IPA_VOWELS = [  # longest first
+    ("aɪə", "AY"), ("aʊə", "AW"), ("eɪ", "EY"), ("aɪ", "AY"), ("aʊ", "AW"), ("ɔɪ", "OY"),
+    ("oʊ", "OW"), ("əʊ", "OW"), ("ɪə", "IY AH0"), ("ɛə", "EH R"), ("eə", "EH R"),
+    ("ʊə", "UH R"), ("iː", "IY"), ("uː", "UW"), ("ɑː", "AA"), ("ɔː", "AO"), ("ɜː", "ER"),
+    ("oː", "AO"), ("i", "IY"), ("ɪ", "IH"), ("ᵻ", "IH"), ("e", "EH"), ("ɛ", "EH"),
+    ("æ", "AE"), ("a", "AE"), ("ɑ", "AA"), ("ɒ", "AA"), ("ɔ", "AO"), ("o", "OW"),
+    ("ʊ", "UH"), ("u", "UW"), ("ʌ", "AH"), ("ɜ", "ER"), ("ɝ", "ER"), ("ɚ", "ER0"),
+    ("ə", "AH0"), ("ɐ", "AH0"), ("ɵ", "OW"), ("y", "UW"),
+]
+IPA_CONSONANTS = [
+    ("tʃ", "CH"), ("dʒ", "JH"), ("p", "P"), ("b", "B"), ("t", "T"), ("d", "D"), ("k", "K"),
+    ("ɡ", "G"), ("g", "G"), ("f", "F"), ("v", "V"), ("θ", "TH"), ("ð", "DH"), ("s", "S"),
+    ("z", "Z"), ("ʃ", "SH"), ("ʒ", "ZH"), ("h", "HH"), ("m", "M"), ("n", "N"), ("ŋ", "NG"),
+    ("l", "L"), ("ɫ", "L"), ("ɹ", "R"), ("r", "R"), ("ɾ", "T"), ("ʔ", "T"), ("w", "W"),
+    ("ʍ", "W"), ("j", "Y"), ("x", "K"), ("ç", "HH"),
+]
+_IGNORED = set(".ː ˑ()‿-\u0303\u032f\u0361\u035c")  # syllable dots, length, ties, nasality
+
+
+def phones_from_ipa(text):
+    """CMU phones ("S T R OW1 K") of one word in IPA, or None where a symbol is unknown."""
+    text = text.strip().strip("/[]")
+    out, stress, i = [], None, 0
+    while i < len(text):
+        c = text[i]
+        if c in "ˈˌ":
+            stress = 1 if c == "ˈ" else 2
+            i += 1
+            continue
+        if c == "\u0329":  # syllabic consonant: a schwa before it
+            out.insert(len(out) - 1, "AH0")
+            i += 1
+            continue
+        if c in _IGNORED:
+            i += 1
+            continue
+        for symbol, phone in IPA_VOWELS:
+            if text.startswith(symbol, i):
+                first, *rest = phone.split()
+                if first[-1].isdigit():
+                    out.append(first if stress is None else first[:-1] + str(stress))
+                else:
+                    out.append(first + str(stress or 0))
+                out += rest
+                stress = None
+                i += len(symbol)
+                break
+        else:
+            for symbol, phone in IPA_CONSONANTS:
+                if text.startswith(symbol, i):
+                    out.append(phone)
+                    i += len(symbol)
+                    break
+            else:
+                return None
+    return _rhotic(out) if any(p[-1].isdigit() for p in out) else None
+
+
+def _rhotic(phones):
+    """One r after an r-coloured vowel, and schwa plus r before a consonant or at
+    the end as the r-coloured schwa: tumour ˈtuməɹ becomes ˈtumɚ."""
+    out = []
+    for i, phone in enumerate(phones):
+        if phone == "R" and out and (out[-1] == "R" or out[-1][:2] == "ER"):
+            continue
+        following = phones[i + 1] if i + 1 < len(phones) else ""
+        if phone == "R" and out and out[-1] == "AH0" and not following[-1:].isdigit():
+            out[-1] = "ER0"
+            continue
+        out.append(phone)
+    return " ".join(out)
+
+
+def one_primary(phones):
+    """The phones with exactly one primary stress: the last of several stays
+    primary, the others become secondary; none at all puts it on the first
+    stressed vowel, or the first vowel."""
+    units = phones.split()
+    vowels = [i for i, p in enumerate(units) if p[-1].isdigit()]
+    primaries = [i for i in vowels if units[i].endswith("1")]
+    if len(vowels) < 2:
+        return " ".join(p[:-1] + "1" if p[-1].isdigit() else p for p in units)
+    for i in primaries[:-1]:
+        units[i] = units[i][:-1] + "2"
+    if not primaries:
+        target = next((i for i in vowels if units[i].endswith("2")), vowels[0])
+        units[target] = units[target][:-1] + "1"
+    return " ".join(units)
+
+
+LETTERS = {
+    "A": "EY", "B": "B IY", "C": "S IY", "D": "D IY", "E": "IY", "F": "EH F", "G": "JH IY",
+    "H": "EY CH", "I": "AY", "J": "JH EY", "K": "K EY", "L": "EH L", "M": "EH M",
+    "N": "EH N", "O": "OW", "P": "P IY", "Q": "K Y UW", "R": "AA R", "S": "EH S",
+    "T": "T IY", "U": "Y UW", "V": "V IY", "W": "D AH B AH L Y UW", "X": "EH K S",
+    "Y": "W AY", "Z": "Z IY", "0": "Z IH R OW", "1": "W AH N", "2": "T UW", "3": "TH R IY",
+    "4": "F AO R", "5": "F AY V", "6": "S IH K S", "7": "S EH V AH N", "8": "EY T",
+    "9": "N AY N",
+}
+
+
+def spelled(name):
+    """An initialism said letter by letter, the last letter stressed: CT /ˌsiˈti/."""
+    letters = [c.upper() for c in name if c.isalnum()]
+    if not letters or any(c not in LETTERS for c in letters):
+        return ""
+    parts = []
+    for i, letter in enumerate(letters):
+        units = LETTERS[letter].split()
+        first_vowel = next(j for j, u in enumerate(units) if u in VOWELS or u in UNSTRESSED)
+        units[first_vowel] += "1" if i == len(letters) - 1 else "2"
+        rest = [u + "0" if (u in VOWELS or u in UNSTRESSED) and j != first_vowel else u
+                for j, u in enumerate(units)]
+        single = ipa(" ".join(rest))
+        parts.append(("ˈ" if i == len(letters) - 1 else "ˌ") + single.replace("ˈ", "")
+                     .replace("ˌ", "") if len(letters) > 1 else single)
+    return "/" + "".join(parts) + "/"
+
+
+def espeak(words, voice="en-us"):
+    """espeak-ng's IPA for each word, in one run."""
+    import subprocess
+    if not words:
+        return {}
+    text = "".join(w + ".\n" for w in words)
+    out = subprocess.run(["espeak-ng", "-q", "-v", voice, "--ipa"], input=text,
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    if len(out) != len(words):
+        raise SystemExit("espeak-ng gave %d lines for %d words" % (len(out), len(words)))
+    return dict(zip(words, (line.strip() for line in out)))

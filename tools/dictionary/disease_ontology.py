@@ -1,0 +1,87 @@
+"""The Human Disease Ontology's subset files (OBO): diseases with definitions."""
+
+import os
+import re
+import tarfile
+from collections import namedtuple
+
+Disease = namedtuple("Disease", "id name definition synonyms")
+
+# Relation names that the ontology writes into its definitions, as prose. A
+# repeated relation in one definition is said once: "is caused by A, B and C".
+RELATIONS = [
+    ("has_material_basis_in", "is caused by"),
+    ("has_symptom", "has symptoms including"),
+    ("results_in_formation_of", "results in the formation of"),
+    ("results_in", "results in"),
+    ("located_in", "located in"),
+    ("transmitted_by", "transmitted by"),
+    ("derives_from", "arises from"),
+    ("develops_from", "develops from"),
+    ("arises_from", "arises from"),
+    ("has_allergic_trigger", "is triggered by"),
+    ("composed_of", "composed of"),
+    ("characterized_by", "characterized by"),
+]
+
+
+def _obo_texts(path):
+    if os.path.isdir(path):
+        for root, _, names in os.walk(path):
+            for name in sorted(names):
+                if name.endswith(".obo"):
+                    with open(os.path.join(root, name), encoding="utf-8") as f:
+                        yield f.read()
+        return
+    with tarfile.open(path) as archive:
+        for member in sorted(archive.getmembers(), key=lambda m: m.name):
+            if member.isfile() and member.name.endswith(".obo"):
+                yield archive.extractfile(member).read().decode("utf-8")
+
+
+def _quoted(value):
+    m = re.match(r'"((?:[^"\\]|\\.)*)"', value)
+    return m.group(1).replace('\\"', '"').replace("\\\\", "\\") if m else ""
+
+
+def prose(definition):
+    """A definition with the ontology's relation names turned into words."""
+    for relation, words in RELATIONS:
+        definition = definition.replace(relation, words)
+    return re.sub(r"\s+", " ", definition).strip()
+
+
+def _first_relation_only(definition):
+    """Drops the repeats of a relation: "has_symptom a, has_symptom b" -> "a, b"."""
+    for relation, _ in RELATIONS:
+        first = definition.find(relation)
+        if first >= 0:
+            head, tail = definition[:first + len(relation)], definition[first + len(relation):]
+            definition = head + re.sub(r"(?:\bthat\s+|\bwhich\s+)?" + relation + r"\s+", "",
+                                       tail)
+    return definition
+
+
+def diseases(path):
+    """Every disease that is not obsolete and has a definition, by DOID, in DOID order."""
+    found = {}
+    for text in _obo_texts(path):
+        for stanza in text.split("\n\n"):
+            if not stanza.startswith("[Term]"):
+                continue
+            fields = {"synonym": []}
+            for line in stanza.splitlines()[1:]:
+                key, _, value = line.partition(": ")
+                if key == "synonym":
+                    if value.split('" ')[-1].startswith("EXACT"):
+                        fields["synonym"].append(_quoted(value))
+                elif key in ("id", "name", "def", "is_obsolete"):
+                    fields[key] = value
+            if fields.get("is_obsolete") == "true" or "def" not in fields \
+                    or fields.get("id") in found:
+                continue
+            definition = prose(_first_relation_only(_quoted(fields["def"])))
+            if definition:
+                found[fields["id"]] = Disease(fields["id"], fields["name"].strip(), definition,
+                                              [s for s in fields["synonym"] if s])
+    return [found[k] for k in sorted(found, key=lambda k: int(k.split(":")[1]))]
