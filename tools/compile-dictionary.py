@@ -406,7 +406,7 @@ def compile_words(args):
     lemmas = {w.lower(): w for w in sorted(spellings)}
     lemmas.update({w.lower(): w for w in sorted(words)})
     entries = gcide.read_entries(args.gcide + ".index", args.gcide + ".dict.dz")
-    from_gcide, _ = gcide_words(entries, lemmas, capitalised, lowercase)
+    from_gcide, webster = gcide_words(entries, lemmas, capitalised, lowercase)
     for name, g in sorted(from_gcide.items()):
         if fold(name) in known or not old_word_worth_keeping(g, medical_tokens, lemmas):
             continue
@@ -426,7 +426,7 @@ def compile_words(args):
         word.synonyms.insert(0, word.name)
         word.name = modern(word.name)
         merge(words, word)
-    return finish(list(words.values()), wn, args)
+    return finish(list(words.values()), wn, webster, args)
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains
@@ -447,7 +447,7 @@ def old_word_worth_keeping(word, medical_tokens, wordnet_lemmas):
         all(t in medical_tokens for t in tokens)
 
 
-def finish(words, wn, args):
+def finish(words, wn, webster, args):
     """Types, pronunciations and clean synonym lists; drops what must not ship."""
     shipped = [w for w in words if fold(w.name) not in STOPLIST and w.texts]
     for w in shipped:
@@ -462,40 +462,44 @@ def finish(words, wn, args):
                 seen.add(fold(s))
                 synonyms.append(s)
         w.synonyms = synonyms
-    pronounce(shipped, wn, pron.load_cmu(args.cmu))
+    pronounce(shipped, wn, webster, pron.load_cmu(args.cmu))
     return shipped
 
 
 # --- Pronunciations -----------------------------------------------------------------
 
-def pronounce(words, wn, cmu):
+def pronounce(words, wn, webster, cmu):
     """PRON in one notation, IPA between slashes: the WordNet's own, else CMU's,
-    else espeak-ng's; initialisms letter by letter. Symbols have none."""
-    plans = {}
-    for w in words:
-        if w.type == "Symbol" or w.pron:
-            continue
-        plans[id(w)] = plan(w, wn, cmu)
+    else espeak-ng's with the stress of Webster's syllables where GCIDE has the
+    word; initialisms letter by letter. Symbols have none."""
+    plans = {id(w): plan(w, wn, webster, cmu) for w in words
+             if w.type != "Symbol" and not w.pron}
     unknown = sorted({part for p in plans.values() if p for kind, part in p if kind == "say"})
     said = pron.espeak(unknown)
     for w in words:
-        p = plans.get(id(w))
-        if not p:
-            continue
         parts = []
-        for kind, part in p:
+        for kind, part in plans.get(id(w)) or []:
             if kind == "say":
                 phones = pron.phones_from_ipa(said[part])
                 if not phones:
-                    parts = None
+                    parts = []
                     break
+                form = webster_form(part, webster)
+                if form:
+                    phones = pron.with_stresses(phones, pron.webster_stresses(form))
                 part = pron.ipa(pron.one_primary(phones))
             parts.append(part)
         if parts:
             w.pron = "/" + " ".join(parts) + "/"
 
 
-def plan(word, wn, cmu):
+def webster_form(word, webster):
+    """GCIDE's syllables and stress marks for a word: hy`po*go"nad*ism."""
+    forms = (pron.first_form(head.syllables) for _, head in webster.get(fold(word), []))
+    return next((f for f in forms if '"' in f and " " not in f), "")
+
+
+def plan(word, wn, webster, cmu):
     """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
     if word.type == "Abbreviation":
         own = known_ipa(word.name, wn, word.pos)
@@ -506,8 +510,9 @@ def plan(word, wn, cmu):
         token = token.strip(",()")
         if not token:
             continue
-        if re.fullmatch(r"[A-Z]{1,3}\d?|\d", token):  # B-cell, X-linked, type 2
-            parts.append(("ipa", pron.spelled(token).strip("/")))
+        if re.fullmatch(r"[A-Z]{1,3}\d?|\d", token) or is_abbreviation(token) and not (
+                token.isupper() and len(token) > 3 and token.lower() in cmu):  # CHARGE
+            parts.append(("ipa", pron.spelled(token).strip("/")))  # B-cell, type 2, mRNA
             continue
         if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
             return None
@@ -515,8 +520,9 @@ def plan(word, wn, cmu):
         if own:
             parts.append(("ipa", own))
         elif token.lower() in cmu:
-            phones = pron.choose(token.lower(), cmu[token.lower()])
-            parts.append(("ipa", pron.ipa(pron.one_primary(phones))))
+            phones = pron.choose(token.lower(), cmu[token.lower()], webster_form(token, webster))
+            parts.append(("ipa", pron.ipa(pron.one_primary(phones))) if phones else
+                         ("say", token.lower()))
         else:
             parts.append(("say", token.lower()))
     return parts or None

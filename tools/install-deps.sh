@@ -10,6 +10,7 @@ packages=(
     clang libbenchmark-dev
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
+    python3 python3-yaml # the dictionary compiler's tests
 )
 
 missing=()

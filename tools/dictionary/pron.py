@@ -2,7 +2,6 @@
 
 import re
 
-from . import gcide
 
 VOWELS = {"AA": "ɑ", "AE": "æ", "AH": "ʌ", "AO": "ɔ", "AW": "aʊ", "AY": "aɪ", "EH": "ɛ",
           "ER": "ɝ", "EY": "eɪ", "IH": "ɪ", "IY": "i", "OW": "oʊ", "OY": "ɔɪ", "UH": "ʊ",
@@ -78,17 +77,32 @@ def ipa(phones):
     return "".join(out)
 
 
-def webster_primary_from_end(form):
-    """Primary stress position, in syllables from the end, of a Webster form.
+def webster_stresses(form):
+    """The stress of each syllable of a Webster form, 1 primary, 2 secondary or 0.
 
     The stress mark follows its syllable: Ab"scess, car`ci*no"ma.
     """
     form = re.sub(r"\[[^\]]*\]", "a", form)
     pieces = re.findall(r"([^*\"`\-\s]+)([*\"`\-\s]*)", form)
-    for i, (_, after) in enumerate(pieces):
-        if '"' in after:
-            return len(pieces) - 1 - i
-    return None
+    return [1 if '"' in after else 2 if "`" in after else 0 for _, after in pieces]
+
+
+def webster_primary_from_end(form):
+    """Primary stress position, in syllables from the end, of a Webster form."""
+    stresses = webster_stresses(form)
+    return len(stresses) - 1 - stresses.index(1) if 1 in stresses else None
+
+
+def with_stresses(phones, stresses):
+    """The phones with the stress of each vowel taken from a syllable pattern of
+    the same length; unchanged where the counts differ."""
+    units = phones.split()
+    vowels = [i for i, p in enumerate(units) if p[-1].isdigit()]
+    if len(vowels) != len(stresses) or 1 not in stresses:
+        return phones
+    for i, stress in zip(vowels, stresses):
+        units[i] = units[i][:-1] + str(stress)
+    return " ".join(units)
 
 
 def _spelled(phones):
@@ -96,17 +110,10 @@ def _spelled(phones):
     return sum(p.endswith("1") for p in phones.split()) > 1
 
 
-def syllable_count(form):
-    return len(re.findall(r"[^*\"`\-\s]+", re.sub(r"\[[^\]]*\]", "a", form)))
-
-
-def choose(word, variants, webster_form=None, abbreviation=False):
+def choose(word, variants, webster_form=None):
     """The CMU variant to use for a word, or None if none is safe."""
     if word in OVERRIDES:
         return OVERRIDES[word]
-    if abbreviation:
-        spelled = [v for v in variants if _spelled(v)]
-        return spelled[0] if spelled else (variants[0] if len(variants) == 1 else None)
     variants = [v for v in variants if not _spelled(v)] or variants
     want = webster_primary_from_end(webster_form) if webster_form else None
     if want is not None:
@@ -115,52 +122,14 @@ def choose(word, variants, webster_form=None, abbreviation=False):
             return matching[0]
         # CMU cuts some words short: dengue as one syllable.
         if sum(p[-1].isdigit() for p in variants[0].split()) == 1 and \
-                syllable_count(webster_form) > 1 and not matching:
+                len(webster_stresses(webster_form)) > 1 and not matching:
             return None
     return variants[0]
-
-
-def cmu_ipa(name, cmu, webster_form=None, abbreviation=False):
-    """IPA between slashes when CMU knows the word, or every word of a phrase."""
-    words = name.lower().split()
-    if len(name) < 2 or not words or not all(re.fullmatch(r"[a-z'-]+", w) for w in words):
-        return ""
-    parts = []
-    for word in words:
-        phones = cmu.get(word) and choose(
-            word, cmu[word], webster_form if len(words) == 1 else None, abbreviation)
-        if not phones:
-            return ""
-        parts.append(ipa(phones))
-    return "/" + " ".join(parts) + "/"
-
-
-def _marks(text):
-    return text.replace('"', "′").replace("`", "″").replace("*", "·")
 
 
 def first_form(text):
     """The first of the alternatives a Webster form may give."""
     return re.split(r"\s+or\s+|;|,", text)[0].strip()
-
-
-def respelling(text):
-    """A Webster respelling with its codes in Unicode, or "" if it is unusable."""
-    text = first_form(text)
-    if not text or " " in text or text.startswith("-") or text.endswith("-") or "?" in text:
-        return ""
-    text = _marks(gcide.decode_codes(text))
-    return "" if re.search(r"[\[\]{}\\?<>]|\d", text) else text
-
-
-def syllables(form, lower_first):
-    """A GCIDE syllable-and-stress form with Unicode marks, or "" without marks."""
-    if not re.search(r"[*\"`]", form) or "?" in form:
-        return ""
-    text = _marks(gcide.decode_codes(form))
-    if re.search(r"[\[\]{}\\?<>]", text):
-        return ""
-    return text[:1].lower() + text[1:] if lower_first else text
 
 
 # --- IPA from other sources, read into CMU phones -------------------------------
@@ -228,13 +197,18 @@ def phones_from_ipa(text):
 
 
 def _rhotic(phones):
-    """One r after an r-coloured vowel, and schwa plus r before a consonant or at
-    the end as the r-coloured schwa: tumour ˈtuməɹ becomes ˈtumɚ."""
+    """The r after an r-coloured vowel once: after ɚ as the next syllable's onset
+    before a vowel (polymerase: ə ˈɹeɪ); schwa plus r before a consonant or at the end as
+    the r-coloured schwa: tumour ˈtuməɹ becomes ˈtumɚ."""
     out = []
     for i, phone in enumerate(phones):
-        if phone == "R" and out and (out[-1] == "R" or out[-1][:2] == "ER"):
-            continue
         following = phones[i + 1] if i + 1 < len(phones) else ""
+        if phone == "R" and out and out[-1] == "R":
+            continue
+        if phone == "R" and out and out[-1][:2] == "ER":
+            if out[-1] != "ER0" or not following[-1:].isdigit():
+                continue
+            out[-1] = "AH0"
         if phone == "R" and out and out[-1] == "AH0" and not following[-1:].isdigit():
             out[-1] = "ER0"
             continue

@@ -183,8 +183,9 @@ GLOSS_WORDS = {
     "noun.act": CLINICAL + r"|blood vessels?",
     "noun.artifact": CLINICAL + r"|blood vessels?",
     "noun.state": CLINICAL + r"|pregnan\w+|newborn",
-    "noun.process": CLINICAL + r"|physiological|metaboli\w+|pregnan\w+|teeth",
-    "noun.substance": CLINICAL + r"|body|bodily|brain|blood|physiological|hormones?|"
+    "noun.process": CLINICAL + r"|physiological|metaboli\w+|pregnan\w+|teeth|ov(?:um|ary)|"
+                    r"menstrua\w+|uterus|sperm|heart|blood",
+    "noun.substance": CLINICAL + r"|body|bodily|brain|blood|physiological|hormones?|stomach|"
                       r"neurotransmitters?|metaboli\w+|liver|kidneys?|urine",
     "noun.person": r"patients?|physicians?|medical|surgeon|nurses?|psychiatr\w+|therap\w+",
     "noun.cognition": CLINICAL + r"|cutaneous|newborn",
@@ -215,6 +216,7 @@ INCLUDED = [
     "incontinence%1:22:00::", "mole%1:07:00::", "ventilator%1:06:01::",
     "tingling%1:09:00::", "dissociation%1:26:00::", "menopause%1:28:00::",
     "malaise%1:26:00::", "stress%1:26:01::", "intubation%1:04:00::",
+    "basal_metabolic_rate%1:22:00::",
 ]
 
 INFORMAL = re.compile(

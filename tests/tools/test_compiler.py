@@ -1,0 +1,144 @@
+"""The dictionary compiler's conversions: pronunciations into one notation, the
+Disease Ontology's definitions into prose, names, and the quality gates."""
+
+import importlib.util
+import os
+import sys
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+_spec = importlib.util.spec_from_file_location(
+    "compile_dictionary", os.path.join(TOOLS, "compile-dictionary.py"))
+compiler = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(compiler)
+from dictionary import books, disease_ontology, pron  # noqa: E402
+
+
+def notation(ipa_text):
+    phones = pron.phones_from_ipa(ipa_text)
+    return phones and pron.ipa(pron.one_primary(phones))
+
+
+class Pronunciation(unittest.TestCase):
+    def test_sources_read_into_one_notation(self):
+        cases = [
+            ("ˈdɑktɚ", "ˈdɑktɚ"),            # WordNet, American
+            ("ˈdɒktə", "ˈdɑktə"),            # WordNet, British: same vowels
+            ("ˈɹiːnəl", "ˈɹinəl"),           # length marks go
+            ("ætˈeɪksiə", "æˈteɪksiə"),      # espeak: stress before the vowel
+            ("ˈtjuːmə(ɹ)", "ˈtjumɚ"),        # optional r: the r-coloured schwa
+            ("pˈɑːlɪmɚɹˌeɪs", "ˈpɑlɪməˌɹeɪs"),  # the r begins the next syllable
+            ("nʊɹɹˈɑːɾɪk", "nʊˈɹɑtɪk"),      # one r, the flap as t
+            ("ʘ", None),                     # an unknown symbol
+        ]
+        for source, expected in cases:
+            with self.subTest(source=source):
+                self.assertEqual(notation(source), expected)
+
+    def test_one_main_stress_per_word(self):
+        self.assertEqual(pron.one_primary("EY1 T AE1 K S IY0 AH0"), "EY2 T AE1 K S IY0 AH0")
+        self.assertEqual(pron.one_primary("AH0 T AE0 K S IY0 AH0"), "AH1 T AE0 K S IY0 AH0")
+        self.assertEqual(pron.one_primary("K AE0 T"), "K AE1 T")
+
+    def test_initialisms_letter_by_letter(self):
+        self.assertEqual(pron.spelled("CT"), "/ˌsiˈti/")
+        self.assertEqual(pron.spelled("HbA1c"), "/ˌeɪtʃˌbiˌeɪˌwʌnˈsi/")
+        self.assertEqual(pron.spelled("X"), "/ɛks/")
+        self.assertEqual(pron.spelled("A&E"), "/ˌeɪˈi/")
+        self.assertEqual(pron.spelled("Ω"), "")
+
+    def test_webster_stress_moves_the_main_stress(self):
+        stresses = pron.webster_stresses('car`ci*no"ma')
+        self.assertEqual(stresses, [2, 0, 1, 0])
+        self.assertEqual(pron.with_stresses("K AA1 R S IH0 N OW0 M AH0", stresses),
+                         "K AA2 R S IH0 N OW1 M AH0")
+        # Counts that differ leave the phones alone.
+        self.assertEqual(pron.with_stresses("K AE1 T", [0, 1]), "K AE1 T")
+
+    def test_abbreviations_said_letter_by_letter_or_as_a_word(self):
+        wn = type("WordNet", (), {"prons": {("AIDS", "n"): [("eɪdz", "")]}})()
+        cmu = {"charge": ["CH AA1 R JH"]}
+        for name, kind, expected in [("CT", "Abbreviation", "/ˌsiˈti/"),
+                                     ("AIDS", "Abbreviation", "/eɪdz/"),
+                                     ("CHARGE syndrome", "Term", None),
+                                     ("IgM deficiency", "Term", None)]:
+            word = compiler.Word(name, "test")
+            word.type = kind
+            parts = compiler.plan(word, wn, {}, cmu)
+            if expected:
+                self.assertEqual("/" + " ".join(p for _, p in parts) + "/", expected)
+        charge = compiler.plan(compiler.Word("CHARGE syndrome", "test"), wn, {}, cmu)
+        self.assertEqual(charge[0], ("ipa", "tʃɑɹdʒ"))
+        igm = compiler.plan(compiler.Word("IgM deficiency", "test"), wn, {}, cmu)
+        self.assertEqual(igm[0], ("ipa", "ˌaɪˌdʒiˈɛm"))
+
+
+class DiseaseOntology(unittest.TestCase):
+    def test_relations_read_as_prose(self):
+        definition = ("A viral infectious disease that results_in infection, has_material_basis_in "
+                      "Virus A, has_material_basis_in Virus B, which is transmitted_by ticks. "
+                      "The infection has_symptom fever, and has_symptom rash.")
+        self.assertEqual(
+            disease_ontology.prose(disease_ontology._first_relation_only(definition)),
+            "A viral infectious disease that results in infection, is caused by Virus A, "
+            "Virus B, which is transmitted by ticks. The infection has symptoms including "
+            "fever, and rash.")
+
+
+class Names(unittest.TestCase):
+    def test_common_words_lowered_but_not_eponyms(self):
+        medical = {"dementia", "lymphadenitis", "bloom"}
+        for name, expected in [("Dementia with Lewy bodies", "dementia with Lewy bodies"),
+                               ("chronic Lymphadenitis", "chronic lymphadenitis"),
+                               ("Bloom syndrome", "Bloom syndrome")]:
+            self.assertEqual(compiler.lower_common_words(name, medical), expected)
+
+    def test_synonyms_that_become_names(self):
+        self.assertTrue(compiler.looked_up("Glanzmann thrombasthenia",
+                                           "Glanzmann's thrombasthenia"))
+        for synonym in ["BDPLT2", "Lesch - Nyhan syndrome", "mental retardation, X-linked",
+                        "thrombasthenia of Glanzmann"]:
+            self.assertFalse(compiler.looked_up(synonym, "Glanzmann's thrombasthenia"))
+
+    def test_modern_spelling(self):
+        self.assertEqual(compiler.modern("hyperæsthesia"), "hyperaesthesia")
+        self.assertEqual(compiler.fold("Œdema"), "oedema")
+
+
+class Gates(unittest.TestCase):
+    def word(self, name, text, ipa=""):
+        word = compiler.Word(name, "test")
+        word.add_text(text, "test")
+        word.pron = ipa
+        return word
+
+    def test_each_gate_names_its_entries(self):
+        words = [self.word("hyperæsthesia", "Excessive sensitivity of the skin."),
+                 self.word("cariosity", "See caries."),
+                 self.word("ileus", "Obstruction of the bowel. G."),
+                 self.word("ataxia", "Loss of coordination.", "/ˈeɪˈtæksiə/"),
+                 self.word("gout", "Painful arthritis.", "gaʊt"),
+                 self.word("ataxia", "Loss of coordination.", "/əˈtæksiə/")]
+        self.assertEqual(compiler.gates(words), {
+            "ligature headword": ["hyperæsthesia"],
+            "cross-reference text": ["cariosity"],
+            "stray source initial": ["ileus"],
+            "pronunciation notation": ["ataxia", "gout"],
+        })
+
+
+class BookFiles(unittest.TestCase):
+    def test_container_and_escaping(self):
+        record = books.Record('a&b "c"', "", "Term", "x\ty\nz", "1. <Text>.")
+        doc = books.document("List For Letter A", [record])
+        self.assertIn('NAME="a&amp;b &quot;c&quot;"', doc.decode())
+        self.assertIn('SYNONYMS="x&#9;y&#10;z"', doc.decode())
+        self.assertIn('TEXT="1. &lt;Text&gt;."', doc.decode())
+        data = books.container(doc)
+        self.assertEqual(int.from_bytes(data[:4], "big"), len(doc))
+        self.assertEqual(data[4:6], b"\x78\xda")
+
+
+if __name__ == "__main__":
+    unittest.main()
