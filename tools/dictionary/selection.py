@@ -181,17 +181,18 @@ CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|disorders?|patien
             r"inflammation|clinical|hospital|syndrome|pathological")
 GLOSS_WORDS = {
     "noun.act": CLINICAL + r"|blood vessels?",
-    "noun.artifact": CLINICAL + r"|blood vessels?",
+    "noun.artifact": CLINICAL + r"|blood vessels?|heart failure|used to treat",
     "noun.state": CLINICAL + r"|pregnan\w+|newborn",
     "noun.process": CLINICAL + r"|physiological|metaboli\w+|pregnan\w+|teeth|ov(?:um|ary)|"
                     r"menstrua\w+|uterus|sperm|heart|blood",
     "noun.substance": CLINICAL + r"|body|bodily|brain|blood|physiological|hormones?|stomach|"
                       r"neurotransmitters?|metaboli\w+|liver|kidneys?|urine",
-    "noun.person": r"patients?|physicians?|medical|surgeon|nurses?|psychiatr\w+|therap\w+",
+    "noun.person": r"patients?|physicians?|medical|surgeon|nurses?|psychiatr\w+|"
+                   r"therap\w+|dentist\w*|obstetric\w*|pediatric\w*|skeletal",
     "noun.cognition": CLINICAL + r"|cutaneous|newborn",
     "noun.object": CLINICAL + r"|kidneys?|bladder|gall ?bladder",
     "noun.time": CLINICAL + r"|pregnancy",
-    "noun.event": CLINICAL,
+    "noun.event": CLINICAL + r"|injury to the \w+",
     "noun.communication": CLINICAL,
     "noun.attribute": CLINICAL,
     "adj.all": CLINICAL + r"|fetal|heredity",
@@ -207,6 +208,8 @@ NOT_HUMAN = re.compile(
     r"(?:cattle|horses|sheep|swine|pigs|dogs|poultry|fowls?|birds|fish|livestock|plants|"
     r"animals)\b(?! and (?:animals|humans|man)\b)|\bplant (?:hormone|virus|pathogen|disease)",
     re.I)
+SPECIALIST = re.compile(r"an? (?:physician |medical )?specialist in (\w+)")
+
 # Medical senses that no rule above reaches.
 INCLUDED = [
     "delusion%1:26:00::", "grief%1:12:00::", "ph%1:07:00::", "psychologist%1:18:00::",
@@ -244,6 +247,7 @@ def medical_synsets(wn, medical_tokens):
     glossed = wn.hyponym_closure(_keys(wn, GLOSSED_ROOTS), skip)
     not_body = wn.hyponym_closure(_keys(wn, EXCLUDED))
     included = set(_keys(wn, INCLUDED))
+    specialties = {w.lower() for key in topics for w in wn.synsets[key].words}
 
     medical = set()
     for key, synset in wn.synsets.items():
@@ -262,6 +266,9 @@ def medical_synsets(wn, medical_tokens):
         elif (rule and rule.search(synset.gloss) or key in glossed and MEDICAL_WORDS.search(
                 synset.gloss)):
             medical.add(key)
+        elif synset.lexfile == "noun.person" and SPECIALIST.match(synset.gloss) and \
+                SPECIALIST.match(synset.gloss).group(1) in specialties:
+            medical.add(key)  # an oncologist, a specialist in oncology
     # Adjectives that pertain to a medical noun: renal from kidney.
     for key, nouns in wn.pertainyms.items():
         if not INFORMAL.match(wn.synsets[key].gloss) and nouns & medical:
