@@ -480,17 +480,29 @@ def pronounce(words, wn, webster, cmu):
         parts = []
         for kind, part in plans.get(id(w)) or []:
             if kind == "say":
-                phones = pron.phones_from_ipa(said[part])
+                phones = pron.phones_from_ipa(said[part], part)
                 if not phones:
                     parts = []
                     break
                 form = webster_form(part, webster)
-                if form:
-                    phones = pron.with_stresses(phones, pron.webster_stresses(form))
+                vowels = sum(p[-1].isdigit() for p in phones.split())
+                phones = pron.with_stresses(phones, pron.webster_stresses(form) if form else
+                                            keep_secondary(phones, pron.ending_stresses(
+                                                part, vowels)))
                 part = pron.ipa(pron.one_primary(phones))
             parts.append(part)
         if parts:
             w.pron = "/" + " ".join(parts) + "/"
+
+
+def keep_secondary(phones, stresses):
+    """An ending's stress pattern with espeak's stresses before the main one kept
+    as secondary where they are not next to it."""
+    if not stresses:
+        return stresses
+    main = stresses.index(1)
+    said = [int(p[-1]) for p in phones.split() if p[-1].isdigit()]
+    return [2 if i < main - 1 and said[i] else s for i, s in enumerate(stresses)]
 
 
 def webster_form(word, webster):
@@ -503,15 +515,18 @@ def plan(word, wn, webster, cmu):
     """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
     if word.type == "Abbreviation":
         own = known_ipa(word.name, wn, word.pos)
-        return [("ipa", own)] if own and len(word.name) > 3 else \
-            [("ipa", pron.spelled(word.name).strip("/"))] if pron.spelled(word.name) else None
+        if own and len(word.name) > 3:
+            return [("ipa", own)]
+        if said_as_word(word.name):
+            return [("say", word.name.lower())]
+        return [("ipa", pron.spelled(word.name).strip("/"))] if pron.spelled(word.name) else None
     parts = []
     for token in re.split(r"\s+|(?<=[a-z])-(?=[a-z])", word.name.strip()):
         token = token.strip(",()")
         if not token:
             continue
         if re.fullmatch(r"[A-Z]{1,3}\d?|\d", token) or is_abbreviation(token) and not (
-                token.isupper() and len(token) > 3 and token.lower() in cmu):  # CHARGE
+                said_as_word(token) or token.isupper() and token.lower() in cmu):
             parts.append(("ipa", pron.spelled(token).strip("/")))  # B-cell, type 2, mRNA
             continue
         if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
@@ -526,6 +541,14 @@ def plan(word, wn, webster, cmu):
         else:
             parts.append(("say", token.lower()))
     return parts or None
+
+
+def said_as_word(acronym):
+    """True for an acronym that reads as a word, consonants and vowels taking
+    turns: MELAS, CODAS, SAPHO; COPD and HPV are spelled."""
+    letters = re.sub(r"PH|TH|CH|SH", "F", acronym.upper())
+    return acronym.isupper() and len(acronym) >= 4 and \
+        bool(re.fullmatch(r"[^AEIOU]?(?:[AEIOU][^AEIOU])+[AEIOU]?", letters))
 
 
 def known_ipa(token, wn, pos):

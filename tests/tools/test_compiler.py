@@ -72,6 +72,10 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(charge[0], ("ipa", "tʃɑɹdʒ"))
         igm = compiler.plan(compiler.Word("IgM deficiency", "test"), wn, {}, cmu)
         self.assertEqual(igm[0], ("ipa", "ˌaɪˌdʒiˈɛm"))
+        melas = compiler.plan(compiler.Word("MELAS syndrome", "test"), wn, {}, cmu)
+        self.assertEqual(melas[0], ("say", "melas"))
+        for spelled in ["COPD", "HPV", "PTSD", "ICU"]:
+            self.assertFalse(compiler.said_as_word(spelled), spelled)
 
 
 class DiseaseOntology(unittest.TestCase):

@@ -93,6 +93,25 @@ def webster_primary_from_end(form):
     return len(stresses) - 1 - stresses.index(1) if 1 in stresses else None
 
 
+# Classical endings fix where the main stress falls, counted in syllables from
+# the end: arthr-ˈi-tis, ap-pen-ˈdec-to-my, ˈcar-di-ac but car-di-ˈol-o-gy.
+ENDINGS = [
+    (r"(?:ectomy|otomy|ostomy|ology|ologist|opathy|ography|ometry|oscopy|ysis|iasis|"
+     r"emia|aemia|cephaly|ity|ical|ular|ogen)$", 3),
+    (r"(?:itis|osis|oma|omata|ic|tion|sion|otic)$", 2),
+]
+
+
+def ending_stresses(word, count):
+    """A stress pattern for a word of count syllables from its classical ending:
+    the main stress where the ending puts it, nothing else stressed; [] without
+    such an ending."""
+    for pattern, from_end in ENDINGS:
+        if re.search(pattern, word.lower()) and count >= from_end:
+            return [1 if i == count - from_end else 0 for i in range(count)]
+    return []
+
+
 def with_stresses(phones, stresses):
     """The phones with the stress of each vowel taken from a syllable pattern of
     the same length; unchanged where the counts differ."""
@@ -139,7 +158,7 @@ def first_form(text):
 # same notation.
 
 IPA_VOWELS = [  # longest first
-    ("aɪə", "AY"), ("aʊə", "AW"), ("eɪ", "EY"), ("aɪ", "AY"), ("aʊ", "AW"), ("ɔɪ", "OY"),
+    ("aɪə", "AY AH0"), ("aʊə", "AW AH0"), ("eɪ", "EY"), ("aɪ", "AY"), ("aʊ", "AW"), ("ɔɪ", "OY"),
     ("oʊ", "OW"), ("əʊ", "OW"), ("ɪə", "IY AH0"), ("ɛə", "EH R"), ("eə", "EH R"),
     ("ʊə", "UH R"), ("iː", "IY"), ("uː", "UW"), ("ɑː", "AA"), ("ɔː", "AO"), ("ɜː", "ER"),
     ("oː", "AO"), ("i", "IY"), ("ɪ", "IH"), ("ᵻ", "IH"), ("e", "EH"), ("ɛ", "EH"),
@@ -157,9 +176,11 @@ IPA_CONSONANTS = [
 _IGNORED = set(".ː ˑ()‿-\u0303\u032f\u0361\u035c")  # syllable dots, length, ties, nasality
 
 
-def phones_from_ipa(text):
-    """CMU phones ("S T R OW1 K") of one word in IPA, or None where a symbol is unknown."""
+def phones_from_ipa(text, spelling=""):
+    """CMU phones ("S T R OW1 K") of one word in IPA, or None where a symbol is unknown.
+    A flap ɾ is the t or the d that the spelling has (water, bladder)."""
     text = text.strip().strip("/[]")
+    flap = "D" if "d" in spelling.lower() and "t" not in spelling.lower() else "T"
     out, stress, i = [], None, 0
     while i < len(text):
         c = text[i]
@@ -188,7 +209,7 @@ def phones_from_ipa(text):
         else:
             for symbol, phone in IPA_CONSONANTS:
                 if text.startswith(symbol, i):
-                    out.append(phone)
+                    out.append(flap if symbol == "ɾ" else phone)
                     i += len(symbol)
                     break
             else:
