@@ -397,7 +397,8 @@ def compile_words(args):
             w.texts = word.texts + ([] if mode == "replace" else
                                     [t for t in w.texts if t[0] not in
                                      (s for s, _ in word.texts)])
-            w.synonyms = word.synonyms + w.synonyms
+            # A replaced sense takes its synonyms with it: radiologist, radiotherapist.
+            w.synonyms = word.synonyms + ([] if mode == "replace" else w.synonyms)
             w.type = word.type
             w.pron = word.pron or w.pron
     known = {fold(name) for name in words}

@@ -1,6 +1,7 @@
-"""Vulgar and slang words that the dictionary ships neither as headwords nor as
-synonyms, compared lower-cased and without accents. WordNet files many of them
-with the body parts, functions and drugs they name."""
+"""Words that the dictionary ships neither as headwords nor as synonyms,
+compared lower-cased and without accents: vulgar and slang words, which
+WordNet files with the body parts, functions and drugs they name, and
+everyday words that it files under medicine for a minor or dated sense."""
 
 STOPLIST = {
     # the buttocks
@@ -29,4 +30,6 @@ STOPLIST = {
     "window pane", "superman", "zen", "speed", "upper", "pep pill", "downer", "ice",
     "crank", "glass", "chalk", "chicken feed", "shabu", "trash", "meth", "goofball",
     "red devil", "yellow jacket", "tornado", "jungle juice", "smoke",
+    # everyday words with a minor or dated medical sense
+    "spot", "touch", "lunacy", "bout", "turn", "ill",
 }
