@@ -32,4 +32,6 @@ STOPLIST = {
     "red devil", "yellow jacket", "tornado", "jungle juice", "smoke",
     # everyday words with a minor or dated medical sense
     "spot", "touch", "lunacy", "bout", "turn", "ill",
+    # grooming, which WordNet files with the hair and skin
+    "parting", "part", "bronzing powder",
 }
