@@ -10,6 +10,7 @@ packages=(
     clang libbenchmark-dev
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
+    g++-mingw-w64-x86-64 wine wine64 # the Windows version resource, built and run under Wine
 )
 
 missing=()
