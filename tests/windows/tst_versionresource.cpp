@@ -1,7 +1,8 @@
 // The Win32 version reader and the program's resources, on Windows: this
 // executable carries the resources the program carries. It reads its own
 // version, the version of a fixture stamped 2.10.0.65535, also under a name
-// that is not ASCII, and of a fixture without a version resource, and finds
+// that is not ASCII, of a fixture without a version resource and of fixtures
+// whose version resource is broken, and finds
 // the program's icon and the common controls its manifest asks for. Prints
 // one line a check; the exit code is the number of checks that failed.
 #include "fileversion.h"
@@ -72,7 +73,7 @@ int main()
         return 1;
     const std::wstring path(self, length);
     const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
-    const std::wstring withResource = folder + L"" FIXTURE_WITH_RESOURCE;
+    const std::wstring withResource = folder + L"versionfixture_with_resource.exe";
 
     wchar_t temporary[MAX_PATH];
     const DWORD temporaryLength = GetTempPathW(MAX_PATH, temporary);
@@ -83,8 +84,12 @@ int main()
     check("this executable", versionOf(path), "1.0.0.0");
     check("fixture with a version resource", versionOf(withResource), "2.10.0.65535");
     check("the same, under a name that is not ASCII", versionOf(renamed), "2.10.0.65535");
-    check("fixture without a version resource", versionOf(folder + L"" FIXTURE_WITHOUT_RESOURCE),
+    check("fixture without a version resource",
+          versionOf(folder + L"versionfixture_without_resource.exe"), "none");
+    check("record without its signature", versionOf(folder + L"versionfixture_wrong_signature.exe"),
           "none");
+    check("record cut short", versionOf(folder + L"versionfixture_short_record.exe"), "none");
+    check("record past the end", versionOf(folder + L"versionfixture_record_past_end.exe"), "none");
     check("missing file", versionOf(folder + L"missing.exe"), "none");
     check("images in the icon IDI_ICON1", iconImages(L"IDI_ICON1"), "8");
     check("common controls", commonControls(), "side by side, 6");
