@@ -2,9 +2,9 @@
 // executable carries the resources the program carries. It reads its own
 // version, the version of a fixture stamped 2.10.0.65535, also under a name
 // that is not ASCII, of a fixture without a version resource and of fixtures
-// whose version resource is broken, and finds
-// the program's icon and the common controls its manifest asks for. Prints
-// one line a check; the exit code is the number of checks that failed.
+// whose version resource is broken, and finds the program's icon and the
+// common controls its manifest asks for. Prints one line a check; the exit
+// code is the number of checks that failed.
 #include "fileversion.h"
 
 #include <windows.h>
@@ -69,8 +69,10 @@ int main()
 {
     wchar_t self[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    if (length == 0 || length == MAX_PATH)
+    if (length == 0 || length == MAX_PATH) {
+        std::printf("FAIL the path of this executable\n");
         return 1;
+    }
     const std::wstring path(self, length);
     const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
     const std::wstring withResource = folder + L"versionfixture_with_resource.exe";
