@@ -1,8 +1,6 @@
 #ifndef FILEVERSION_H
 #define FILEVERSION_H
 
-#include <QString>
-
 #include <cstdint>
 #include <string>
 
@@ -21,13 +19,10 @@ bool readFileVersion(const std::wstring &p_Path, FileVersion &p_Version);
 
 // The version as text: the four numbers in decimal, major first, joined by
 // "." (as in 1.0.0.0).
-inline QString fileVersionText(const FileVersion &p_Version)
+inline std::string fileVersionText(const FileVersion &p_Version)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(p_Version.major)
-        .arg(p_Version.minor)
-        .arg(p_Version.build)
-        .arg(p_Version.revision);
+    return std::to_string(p_Version.major) + '.' + std::to_string(p_Version.minor) + '.' +
+           std::to_string(p_Version.build) + '.' + std::to_string(p_Version.revision);
 }
 
 #endif // FILEVERSION_H

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QString version;
     FileVersion fileVersion;
     if (readFileVersion(QCoreApplication::applicationFilePath().toStdWString(), fileVersion))
-        version = fileVersionText(fileVersion);
+        version = QString::fromStdString(fileVersionText(fileVersion));
 
     QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
     QCoreApplication::setApplicationVersion(version);

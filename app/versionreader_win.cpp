@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -18,12 +18,20 @@ bool readFileVersion(const std::wstring &p_Path, FileVersion &p_Version)
     if (!GetFileVersionInfoW(p_Path.c_str(), 0, size, buffer.data()))
         return false;
 
+    // The system takes the record's length from the file and checks it
+    // against nothing: the record must lie whole inside the buffer and carry
+    // its signature.
     LPVOID root = nullptr;
     UINT rootSize = 0;
-    if (!VerQueryValueW(buffer.data(), L"\\", &root, &rootSize) || root == nullptr)
+    VS_FIXEDFILEINFO info;
+    if (!VerQueryValueW(buffer.data(), L"\\", &root, &rootSize) || rootSize < sizeof info)
         return false;
-    VS_FIXEDFILEINFO info = {};
-    std::memcpy(&info, root, std::min<std::size_t>(rootSize, sizeof info));
+    const std::size_t offset = static_cast<const BYTE *>(root) - buffer.data();
+    if (offset > size || size - offset < sizeof info)
+        return false;
+    std::memcpy(&info, root, sizeof info);
+    if (info.dwSignature != VS_FFI_SIGNATURE)
+        return false;
 
     p_Version.major = HIWORD(info.dwFileVersionMS);
     p_Version.minor = LOWORD(info.dwFileVersionMS);

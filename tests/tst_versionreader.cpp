@@ -218,7 +218,7 @@ void TestVersionReader::executables()
     QCOMPARE(read.build, version.build);
     QCOMPARE(read.revision, version.revision);
     if (found)
-        QCOMPARE(fileVersionText(read), text);
+        QCOMPARE(QString::fromStdString(fileVersionText(read)), text);
 }
 
 void TestVersionReader::files_data()
@@ -268,7 +268,7 @@ void TestVersionReader::files()
     const bool found = readFileVersion(path.toStdWString(), read);
     QCOMPARE(found, !version.isEmpty());
     if (found) {
-        QCOMPARE(fileVersionText(read), version);
+        QCOMPARE(QString::fromStdString(fileVersionText(read)), version);
     } else {
         QCOMPARE(read.major, 7u);
         QCOMPARE(read.minor, 7u);

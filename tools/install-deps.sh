@@ -11,6 +11,7 @@ packages=(
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
     python3 python3-yaml # the dictionary compiler's tests
+    g++-mingw-w64-x86-64 wine wine64 # the Windows version resource, built and run under Wine
 )
 
 missing=()
