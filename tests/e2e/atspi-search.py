@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""The built program as a screen reader sees it, through AT-SPI.
+
+Starts a virtual X display, a session bus, the accessibility bus and the
+AT-SPI registry, then the program with Qt's accessibility bridge on. Finds
+the controls by role and name, types a pattern into the search field,
+presses Find through its action and reads the hits back from the results
+tree; opens the book of hits and one word with mouse events that the
+registry makes, and reads the entry. Every wait polls with a time limit.
+
+Usage: atspi-search.py PATH-OF-CORVELLE
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT_LIMIT = 60  # seconds; generous, for slow and sanitized builds
+PATTERN = "^hepat"
+# The entry's name and text are labels whose names are what they show; they
+# are found by their descriptions.
+NAME_DESCRIPTION = "The name of the chosen word"
+TEXT_DESCRIPTION = "The chosen word's pronunciation, type, definitions and synonyms"
+
+# Role and name of every control the user reaches in the main window. The
+# bookmark button is hidden but still announced.
+CONTROLS = [
+    ("push button", "About"),
+    ("push button", "Minimize"),
+    ("push button", "Exit"),
+    ("push button", "Make bookmark"),
+    ("tree", "Words in this book"),
+    ("text", "Search"),
+    ("push button", "Find"),
+    ("tree", "Search results"),
+]
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe):
+    """Polls probe() until it returns something true; returns that."""
+    deadline = time.monotonic() + WAIT_LIMIT
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.05)
+
+
+class Processes:
+    """The helper processes, ended in reverse order of their start."""
+
+    def __init__(self, work):
+        self.work = work
+        self.started = []
+
+    def start(self, name, arguments, **options):
+        log = open(os.path.join(self.work, name + ".log"), "w")
+        process = subprocess.Popen(arguments, stdout=log, stderr=subprocess.STDOUT, **options)
+        self.started.append((name, process))
+        return process
+
+    def log(self, name):
+        with open(os.path.join(self.work, name + ".log")) as log:
+            return log.read()
+
+    def stop(self):
+        for _, process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def read_line(descriptor, what):
+    """The first line a process writes to the pipe descriptor."""
+    data = b""
+    deadline = time.monotonic() + WAIT_LIMIT
+    os.set_blocking(descriptor, False)
+    while not data.endswith(b"\n"):
+        try:
+            chunk = os.read(descriptor, 4096)
+        except BlockingIOError:
+            chunk = None
+        if chunk == b"":
+            break
+        if chunk:
+            data += chunk
+        elif time.monotonic() > deadline:
+            break
+        else:
+            time.sleep(0.05)
+    os.close(descriptor)
+    if not data.strip():
+        fail(what + " did not start")
+    return data.decode().strip()
+
+
+def start_display_and_buses(processes):
+    """The X server on the first free display, a session bus, the
+    accessibility bus and the registry; sets DISPLAY and the session bus
+    address in this process's environment."""
+    readable, writable = os.pipe()
+    # No reset when the last client leaves: the bus launcher sets the
+    # accessibility bus's address on the root window and disconnects, and a
+    # reset would take the address away again. Qt 5 reads it there at start;
+    # without it, it registers with the registry before its own connection to
+    # the bus is up, and never appears.
+    processes.start("xvfb", ["Xvfb", "-displayfd", str(writable), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                    pass_fds=[writable])
+    os.close(writable)
+    os.environ["DISPLAY"] = ":" + read_line(readable, "Xvfb")
+    os.environ.pop("WAYLAND_DISPLAY", None)
+
+    readable, writable = os.pipe()
+    processes.start("session-bus", ["dbus-daemon", "--session", "--nofork",
+                                    "--print-address=" + str(writable)], pass_fds=[writable])
+    os.close(writable)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(readable, "the session bus")
+
+    from gi.repository import Gio
+
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    processes.start("a11y-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    a11y_address = wait_for("the accessibility bus did not start",
+                            lambda: bus_address(session))
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        a11y_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    wait_for("the accessibility bus's address is not on the root window",
+             lambda: a11y_address in subprocess.run(["xprop", "-root", "AT_SPI_BUS"],
+                                                    capture_output=True, text=True).stdout)
+    processes.start("registry", ["/usr/libexec/at-spi2-registryd"])
+    wait_for("the AT-SPI registry did not start",
+             lambda: has_owner(a11y, "org.a11y.atspi.Registry"))
+
+
+def has_owner(bus, name):
+    from gi.repository import GLib
+
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                          "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)),
+                          None, 0, -1, None)
+    return reply.unpack()[0]
+
+
+def bus_address(session):
+    """The accessibility bus's address, once its launcher answers."""
+    from gi.repository import GLib
+
+    if not has_owner(session, "org.a11y.Bus"):
+        return None
+    try:
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                  None, None, 0, -1, None)
+    except GLib.Error:
+        return None
+    return reply.unpack()[0]
+
+
+def pump():
+    """Lets the AT-SPI library take in the registry's news."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def find(root, role, name):
+    import pyatspi
+
+    return pyatspi.findDescendant(
+        root, lambda node: node.getRoleName() == role and node.name == name)
+
+
+def application(name):
+    import pyatspi
+
+    pump()
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clearCache()
+    for index in range(desktop.childCount):
+        child = desktop.getChildAtIndex(index)
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    with tempfile.TemporaryDirectory() as work:
+        processes = Processes(work)
+        try:
+            start_display_and_buses(processes)
+            environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            corvelle = processes.start("corvelle", [program], env=environment)
+            try:
+                check(corvelle)
+            except SystemExit:
+                print("--- output of corvelle:\n" + processes.log("corvelle"), file=sys.stderr)
+                raise
+        finally:
+            processes.stop()
+    return 0
+
+
+def check(corvelle):
+    import pyatspi
+
+    app = wait_for("the program did not register with the AT-SPI registry",
+                   lambda: corvelle.poll() is None and application("Corvelle"))
+    print("registered: application %r" % app.name)
+    for role, name in CONTROLS:
+        control = find(app, role, name)
+        if control is None:
+            fail("no %s named %r" % (role, name))
+        print("found %s %r: %r" % (role, name, control.description))
+    # Qt names a combo box by its current item; the caption labels it.
+    letters = find(app, "combo box", "List For Letter 9")
+    labels = [relation.getTarget(i).name for relation in letters.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for i in range(relation.getNTargets())]
+    if labels != ["Browse:"]:
+        fail("the letter selector is labelled by %r" % labels)
+    print("found combo box %r labelled by %r: %r" % (letters.name, labels[0], letters.description))
+
+    field = find(app, "text", "Search")
+    field.queryEditableText().insertText(0, PATTERN, len(PATTERN))
+    typed = field.queryText().getText(0, -1)
+    if typed != PATTERN:
+        fail("the search field holds %r" % typed)
+    print("typed %r into the search field" % typed)
+    action = find(app, "push button", "Find").queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("Find offers the actions %r" % names)
+    action.doAction(names.index("Press"))
+    print("pressed Find")
+
+    tree = find(app, "tree", "Search results")
+    books = wait_for("no hits appeared in the search results", lambda: cells(tree))
+    print("search results: %r" % books)
+    if books != ["List For Letter H"]:
+        fail("hits in the books %r, expected only in H" % books)
+    click(find(tree, "table cell", books[0]), "b1d")
+    words = wait_for("the book of hits did not open", lambda: cells(tree)[1:])
+    print("hits in %r, %d words: %s" % (books[0], len(words), ", ".join(words)))
+    if "hepatitis" not in words or not all(word.lower().startswith("hepat") for word in words):
+        fail("unexpected hits %r" % words)
+
+    # The first hit, right under its book, is in view.
+    click(find(tree, "table cell", words[0]), "b1c")
+    name, text = (pyatspi.findDescendant(app, lambda node: node.description == description)
+                  for description in (NAME_DESCRIPTION, TEXT_DESCRIPTION))
+    wait_for("the entry did not show", lambda: fresh_name(name) == words[0])
+    print("entry %r: %r" % (fresh_name(name), fresh_name(text)))
+    if not fresh_name(text).startswith("Pronunciation:"):
+        fail("the entry's text is %r" % text.name)
+
+
+def fresh_name(node):
+    """The node's name as the program gives it now, not as cached."""
+    pump()
+    node.clearCache()
+    return node.name
+
+
+def cells(tree):
+    pump()
+    return [child.name for child in tree
+            if child is not None and child.getRoleName() == "table cell"]
+
+
+def click(node, kind):
+    """A mouse event at the middle of the node, made by the registry."""
+    import pyatspi
+
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, kind)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
