@@ -15,9 +15,10 @@ import os
 import sys
 
 from desktop import fail, run, start_buses, start_display, wait_for
+from gi.repository import GLib
 
-# pyatspi and GLib are imported where they are used, once the display and
-# the buses run: the AT-SPI library looks for its bus when it is loaded.
+# pyatspi is imported where it is used, once the display and the buses run:
+# the AT-SPI library looks for its bus when it is loaded.
 PATTERN = "^hepat"
 # The entry's name and text are labels whose names are what they show; they
 # are found by their descriptions.
@@ -40,8 +41,6 @@ CONTROLS = [
 
 def pump():
     """Lets the AT-SPI library take in the registry's news."""
-    from gi.repository import GLib
-
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)

@@ -8,6 +8,8 @@ import sys
 import tempfile
 import time
 
+from gi.repository import Gio, GLib
+
 WAIT_LIMIT = 60  # seconds; generous, for slow and sanitized builds
 
 
@@ -36,14 +38,18 @@ class Processes:
         self.started = []
 
     def start(self, name, arguments, **options):
-        log = open(os.path.join(self.work, name + ".log"), "w")
-        process = subprocess.Popen(arguments, stdout=log, stderr=subprocess.STDOUT, **options)
+        with open(os.path.join(self.work, name + ".log"), "w") as log:
+            process = subprocess.Popen(arguments, stdout=log, stderr=subprocess.STDOUT, **options)
         self.started.append((name, process))
         return process
 
     def log(self, name):
-        with open(os.path.join(self.work, name + ".log")) as log:
-            return log.read()
+        """What the process started under that name wrote, if any."""
+        try:
+            with open(os.path.join(self.work, name + ".log")) as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
 
     def stop(self):
         for _, process in reversed(self.started):
@@ -106,8 +112,6 @@ def start_buses(processes):
     os.close(writable)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(readable, "the session bus")
 
-    from gi.repository import Gio
-
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     processes.start("a11y-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     a11y_address = wait_for("the accessibility bus did not start",
@@ -124,8 +128,6 @@ def start_buses(processes):
 
 
 def has_owner(bus, name):
-    from gi.repository import GLib
-
     reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                           "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)),
                           None, 0, -1, None)
@@ -134,8 +136,6 @@ def has_owner(bus, name):
 
 def bus_address(session):
     """The accessibility bus's address, once its launcher answers."""
-    from gi.repository import GLib
-
     if not has_owner(session, "org.a11y.Bus"):
         return None
     try:
