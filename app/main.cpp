@@ -6,6 +6,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Scale for the screen's density, and load pictures' double-size variants
+    // on a dense screen; both must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
 
     QString version;

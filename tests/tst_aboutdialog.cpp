@@ -15,6 +15,7 @@ private slots:
     void init();
     void cleanup();
     void showsIdentity();
+    void accessibleNames();
     void eachClickOpensAnotherDialog();
     void closing_data();
     void closing();
@@ -80,6 +81,27 @@ void TestAboutDialog::showsIdentity()
     QCOMPARE(dialog->size(), dialog->sizeHint());
     QVERIFY(dialog->size() != QSize(474, 219));
     QTRY_COMPARE(QApplication::focusWidget(), dialog->findChild<QPushButton *>("close_button"));
+}
+
+// What a screen reader says besides the texts shown: the credit lines keep
+// their text as their name, the pictures get one.
+void TestAboutDialog::accessibleNames()
+{
+    AboutDialog *dialog = openOne();
+    QVERIFY(dialog);
+    const QList<QStringList> controls = {
+        {"close_button", "Close", "Closes this window"},
+        {"icon_label", "Program icon", "The program's icon"},
+        {"date_label", "Logo", "The maker's logo"},
+        {"label_2", "", "The maker, with a link to the maker's web site"},
+        {"label", "", "The programmer, with a link to the programmer's web site"},
+    };
+    for (const QStringList &control : controls) {
+        auto *widget = dialog->findChild<QWidget *>(control[0]);
+        QVERIFY2(widget, qPrintable(control[0]));
+        QCOMPARE(widget->accessibleName(), control[1]);
+        QCOMPARE(widget->accessibleDescription(), control[2]);
+    }
 }
 
 void TestAboutDialog::eachClickOpensAnotherDialog()

@@ -70,6 +70,7 @@ private slots:
     void pictures();
     void iconStorage_data();
     void iconStorage();
+    void bookOutlineAndPages_data();
     void bookOutlineAndPages();
     void noBookmarkIcon();
     void folderHoldsExactlyTheCollection();
@@ -86,7 +87,11 @@ void TestImages::pictures_data()
                                << squares({256, 128, 96, 64, 48, 32, 24, 16});
     QTest::newRow("the_book") << "://images/the_book.png" << QByteArray("png")
                               << Sizes{QSize(1024, 728)};
+    QTest::newRow("the_book@2x") << "://images/the_book@2x.png" << QByteArray("png")
+                                 << Sizes{QSize(2048, 1456)};
     QTest::newRow("logo") << ":/images/logo.png" << QByteArray("png") << Sizes{QSize(322, 40)};
+    QTest::newRow("logo@2x") << ":/images/logo@2x.png" << QByteArray("png")
+                             << Sizes{QSize(644, 80)};
     QTest::newRow("Actions-help-about")
         << ":/images/Actions-help-about.ico" << QByteArray("ico") << nine;
     QTest::newRow("Actions-page-zoom")
@@ -94,6 +99,10 @@ void TestImages::pictures_data()
     QTest::newRow("help") << ":/images/help.ico" << QByteArray("ico") << squares({32});
     QTest::newRow("exit") << ":/images/exit.ico" << QByteArray("ico") << squares({32});
     QTest::newRow("minimize") << ":/images/minimize.ico" << QByteArray("ico") << squares({32});
+    QTest::newRow("help@2x") << ":/images/help@2x.ico" << QByteArray("ico") << squares({64});
+    QTest::newRow("exit@2x") << ":/images/exit@2x.ico" << QByteArray("ico") << squares({64});
+    QTest::newRow("minimize@2x") << ":/images/minimize@2x.ico" << QByteArray("ico")
+                                 << squares({64});
 }
 
 // Every image of the file decodes with the expected size and an alpha channel
@@ -141,6 +150,9 @@ void TestImages::iconStorage_data()
     QTest::newRow("help") << ":/images/help.ico" << 1;
     QTest::newRow("exit") << ":/images/exit.ico" << 1;
     QTest::newRow("minimize") << ":/images/minimize.ico" << 1;
+    QTest::newRow("help@2x") << ":/images/help@2x.ico" << 1;
+    QTest::newRow("exit@2x") << ":/images/exit@2x.ico" << 1;
+    QTest::newRow("minimize@2x") << ":/images/minimize@2x.ico" << 1;
 }
 
 // The 256 pixel image of an icon is stored as PNG, every other one as a
@@ -165,19 +177,31 @@ void TestImages::iconStorage()
 // The window's outline is the book's: the corners and the margin around the
 // cover are fully transparent, the pages opaque and light enough for black
 // text.
+void TestImages::bookOutlineAndPages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("the_book") << "://images/the_book.png" << 1;
+    QTest::newRow("the_book@2x") << "://images/the_book@2x.png" << 2;
+}
+
+// The double-size picture has the same outline and pages, at twice the
+// coordinates.
 void TestImages::bookOutlineAndPages()
 {
-    const QImage book = QImage("://images/the_book.png").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(book.size(), QSize(1024, 728));
+    QFETCH(QString, path);
+    QFETCH(int, scale);
+    const QImage book = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(book.size(), QSize(1024, 728) * scale);
     const QPoint outside[] = {{0, 0},   {1023, 0},   {0, 727}, {1023, 727},
                               {2, 364}, {1021, 364}, {512, 1}, {512, 726}};
     for (const QPoint &point : outside)
-        QVERIFY2(qAlpha(book.pixel(point)) == 0,
+        QVERIFY2(qAlpha(book.pixel(point * scale)) == 0,
                  qPrintable(QString("%1,%2").arg(point.x()).arg(point.y())));
     // Points of the left and the right page where the form shows text.
     const QPoint pages[] = {{80, 60}, {270, 400}, {480, 690}, {560, 60}, {760, 400}, {970, 690}};
     for (const QPoint &point : pages) {
-        const QColor colour = QColor::fromRgba(book.pixel(point));
+        const QColor colour = QColor::fromRgba(book.pixel(point * scale));
         QVERIFY2(colour.alpha() == 255 && colour.lightness() > 220,
                  qPrintable(QString("%1,%2").arg(point.x()).arg(point.y())));
     }
@@ -194,9 +218,10 @@ void TestImages::folderHoldsExactlyTheCollection()
 {
     const QStringList entries =
         QDir(":/images").entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    QCOMPARE(entries,
-             QStringList({"Actions-help-about.ico", "Actions-page-zoom.ico", "exit.ico", "help.ico",
-                          "logo.png", "main_icon.ico", "minimize.ico", "the_book.png"}));
+    QCOMPARE(entries, QStringList({"Actions-help-about.ico", "Actions-page-zoom.ico", "exit.ico",
+                                   "exit@2x.ico", "help.ico", "help@2x.ico", "logo.png",
+                                   "logo@2x.png", "main_icon.ico", "minimize.ico",
+                                   "minimize@2x.ico", "the_book.png", "the_book@2x.png"}));
 }
 
 QTEST_MAIN(TestImages)

@@ -47,6 +47,8 @@ private slots:
     void formWidgets();
     void texts_data();
     void texts();
+    void accessibleNames_data();
+    void accessibleNames();
     void formSettings();
     void styleSheet();
     void stackingOrder();
@@ -184,6 +186,44 @@ void TestMainWindow::texts()
         QCOMPARE(button->shortcut().toString(), shortcut);
 }
 
+void TestMainWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
+
+    // The entry's labels keep the text they show as their name: the toolkit
+    // gives a screen reader no other way to their text.
+    const QList<QStringList> controls = {
+        {"help_button", "About", "Shows the program's name, version and credits"},
+        {"minimize_button", "Minimize", "Minimizes the window"},
+        {"close_button", "Exit", "Closes the dictionary"},
+        {"bookmark_icon", "Make bookmark", "Bookmarks the entry shown"},
+        {"book_box", "Letter", "The book to browse: the words that begin with this letter"},
+        {"contents_list", "Words in this book", "Choose a word to read its entry"},
+        {"search_edit", "Search",
+         "A regular expression to look for in the names of all words, in any case"},
+        {"find_button", "Find", "Lists every word whose name matches the search, grouped by book"},
+        {"found_tree", "Search results",
+         "The words that match the search, grouped by book; choose one to read its entry"},
+        {"name_edit", "", "The name of the chosen word"},
+        {"text_label", "", "The chosen word's pronunciation, type, definitions and synonyms"},
+    };
+    for (const QStringList &c : controls)
+        QTest::newRow(qPrintable(c[0])) << c[0] << c[1] << c[2];
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
+    MainWindow window;
+    QWidget *widget = child<QWidget>(window, qPrintable(name));
+    QCOMPARE(widget->accessibleName(), accessibleName);
+    QCOMPARE(widget->accessibleDescription(), description);
+}
+
 void TestMainWindow::formSettings()
 {
     MainWindow window;
@@ -229,6 +269,8 @@ void TestMainWindow::formSettings()
              QSizePolicy::Expanding);
     QVERIFY(child<QScrollArea>(window, "scrollArea")->widgetResizable());
     QVERIFY(child<QLabel>(window, "label_4")->openExternalLinks());
+    // The caption labels the letter selector for a screen reader.
+    QCOMPARE(child<QLabel>(window, "label")->buddy(), child<QWidget>(window, "book_box"));
     QVERIFY(child<QLabel>(window, "label_4")->text().contains("href=\"https://"));
 
     const Qt::TextInteractionFlags selectable =

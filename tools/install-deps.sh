@@ -7,10 +7,14 @@ packages=(
     build-essential cmake qtbase5-dev qtbase5-dev-tools
     fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
+    librsvg2-bin # rsvg-convert draws the book at the size a test's screen needs
+    # The accessibility bus and registry, a session bus, a client to drive
+    # the program with, and xprop to see the bus's address on the display.
+    at-spi2-core dbus-daemon python3 python3-pyatspi x11-utils
     clang libbenchmark-dev
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
-    python3 python3-yaml # the dictionary compiler's tests
+    python3-yaml # the dictionary compiler's tests
     g++-mingw-w64-x86-64 wine wine64 # the Windows version resource, built and run under Wine
 )
 

@@ -4,6 +4,10 @@
 # into the PNG sizes of the hicolor icon theme (packaging/icons/). The results
 # are committed; run this again after changing a source.
 #
+# Every picture that has no image of twice its size gets a double-size
+# variant "NAME@2x.EXT" beside it, which Qt loads instead on a screen of
+# twice the density.
+#
 # Needs Debian's librsvg2-bin (rsvg-convert), icoutils (icotool) and
 # fonts-urw-base35 (the logo's letters).
 set -euo pipefail
@@ -75,14 +79,15 @@ check_icon() {
     done
 }
 
-# icon NAME SIZE...: resources/images/NAME.ico from resources/artwork/NAME.svg,
-# with the images in the order given; a 256 pixel image is stored as PNG.
+# icon NAME SIZE...: resources/images/NAME.ico from resources/artwork/NAME.svg
+# (NAME@2x.ico from NAME.svg too), with the images in the order given; a 256
+# pixel image is stored as PNG.
 icon() {
     local name="$1"
     shift
     local arguments=() size
     for size in "$@"; do
-        render "$name" "$size" "$size" "$work/$name-$size.png"
+        render "${name%@2x}" "$size" "$size" "$work/$name-$size.png"
         if [ "$size" -eq 256 ]; then
             arguments+=(--raw="$work/$name-$size.png")
         else
@@ -94,13 +99,16 @@ icon() {
 }
 
 render the_book 1024 728 "$images/the_book.png"
+render the_book 2048 1456 "$images/the_book@2x.png"
 render logo 322 40 "$images/logo.png"
+render logo 644 80 "$images/logo@2x.png"
 icon main_icon 256 128 96 64 48 32 24 16
 icon Actions-help-about 256 128 96 72 64 48 32 24 16
 icon Actions-page-zoom 256 128 96 72 64 48 32 24 16
-icon help 32
-icon exit 32
-icon minimize 32
+for name in help exit minimize; do
+    icon "$name" 32
+    icon "$name@2x" 64
+done
 
 for size in 16 24 32 48 64 128 256; do
     render main_icon "$size" "$size" "$icons/${size}x${size}.png"

@@ -2,6 +2,9 @@
 //
 //     QT_QPA_PLATFORM=offscreen corvelle-screenshot window.png
 //
+// With QT_SCALE_FACTOR=2 it shows the window as a screen of twice the
+// density does: the picture has twice the window's width and height.
+//
 // Used to check the pictures against the form: every widget should sit on
 // the pages of the book, the tool buttons on its top edge.
 
@@ -13,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

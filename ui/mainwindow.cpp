@@ -194,9 +194,17 @@ void MainWindow::resizeEvent(QResizeEvent *)
 {
     ui->backgroung_label->move(0, 0);
     ui->backgroung_label->resize(width(), height());
-    const QPixmap picture(QStringLiteral("://images/the_book.png"));
-    ui->backgroung_label->setPixmap(
-        picture.isNull() ? picture : picture.scaledToWidth(width(), Qt::SmoothTransformation));
+    // On a denser screen the picture is scaled from its double-size variant to
+    // the screen's pixels, so that it is drawn sharp; at a ratio of 1 this is
+    // the plain picture scaled to the window's width.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(ratio > 1 ? QStringLiteral("://images/the_book@2x.png")
+                              : QStringLiteral("://images/the_book.png"));
+    if (!picture.isNull()) {
+        picture = picture.scaledToWidth(qRound(width() * ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    ui->backgroung_label->setPixmap(picture);
 }
 
 void MainWindow::showAboutDialog()
