@@ -392,14 +392,13 @@ def compile_words(args):
         if not there:
             words[word.name] = word
             by_fold[fold(word.name)].append(word)
-            continue
-        for w in there:
+        for w in there + (same_sense(word, there, by_fold) if mode else []):
             w.texts = word.texts + ([] if mode == "replace" else
                                     [t for t in w.texts if t[0] not in
                                      (s for s, _ in word.texts)])
             # A replaced sense takes its synonyms with it: radiologist, radiotherapist.
             w.synonyms = word.synonyms + ([] if mode == "replace" else w.synonyms)
-            w.type = word.type
+            w.type = word.type if w.name == word.name else w.type
             w.pron = word.pron or w.pron
     known = {fold(name) for name in words}
 
@@ -428,6 +427,17 @@ def compile_words(args):
         word.name = modern(word.name)
         merge(words, word)
     return finish(list(words.values()), wn, webster, args)
+
+
+def same_sense(correction, named, by_fold):
+    """The WordNet words among a correction's synonyms that carry the sense it
+    corrects: those with the text of the WordNet word of its own name, or
+    without such a word all of them (Noonan's syndrome for Noonan syndrome).
+    A lemma that the correction does not name keeps its text: the synset of
+    radiologist also holds radiotherapist."""
+    wrong = {w.texts[0][0] for w in named if w.source == "wordnet"}
+    return [w for synonym in correction.synonyms for w in by_fold.get(fold(synonym), [])
+            if w.source == "wordnet" and w not in named and (not wrong or w.texts[0][0] in wrong)]
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains

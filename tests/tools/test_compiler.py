@@ -110,6 +110,28 @@ class Names(unittest.TestCase):
         self.assertEqual(compiler.fold("Œdema"), "oedema")
 
 
+class Corrections(unittest.TestCase):
+    def word(self, name, text, source="wordnet"):
+        word = compiler.Word(name, source)
+        word.add_text(text, source)
+        return word
+
+    def test_a_correction_reaches_the_lemmas_it_names(self):
+        old = "Syndrome seen only in males."
+        named_only_by_synonym = self.word("Noonan's syndrome", old)
+        radiologist = self.word("radiologist", "Treats disease with X-rays.")
+        radiotherapist = self.word("radiotherapist", "Treats disease with X-rays.")
+        by_fold = {compiler.fold(w.name): [w] for w in
+                   (named_only_by_synonym, radiologist, radiotherapist)}
+
+        noonan = self.word("Noonan syndrome", "An inherited condition.", "supplement")
+        noonan.synonyms = ["Noonan's syndrome"]
+        self.assertEqual(compiler.same_sense(noonan, [], by_fold), [named_only_by_synonym])
+
+        correction = self.word("radiologist", "A doctor who reads images.", "supplement")
+        self.assertEqual(compiler.same_sense(correction, [radiologist], by_fold), [])
+
+
 class Gates(unittest.TestCase):
     def word(self, name, text, ipa=""):
         word = compiler.Word(name, "test")

@@ -205,8 +205,9 @@ NOT_HUMAN = re.compile(
     r"\b(?:diseases?|infections?|disorders?|inflammation|fever|septicemia|chorea|diarrhea|"
     r"swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
     r"\b(?:of|in|affecting) (?:domestic |young |hoofed |certain |freshwater |\w+ )?"
-    r"(?:cattle|horses|sheep|swine|pigs|dogs|poultry|fowls?|birds|fish|livestock|plants|"
-    r"animals)\b(?! and (?:animals|humans|man)\b)|\bplant (?:hormone|virus|pathogen|disease)",
+    r"(?:cattle|horses|sheep|swine|pigs|dogs|poultry|fowls?|birds|chickens|turkeys|calves|"
+    r"lambs|fish|livestock|plants|animals)\b(?! and (?:animals|humans|man)\b)|"
+    r"\bplant (?:hormone|virus|pathogen|disease)",
     re.I)
 SPECIALIST = re.compile(r"an? (?:physician |medical )?specialist in (\w+)")
 
@@ -271,6 +272,7 @@ def medical_synsets(wn, medical_tokens):
             medical.add(key)  # an oncologist, a specialist in oncology
     # Adjectives that pertain to a medical noun: renal from kidney.
     for key, nouns in wn.pertainyms.items():
-        if not INFORMAL.match(wn.synsets[key].gloss) and nouns & medical:
+        if wn.synsets[key].pos == "a" and not INFORMAL.match(wn.synsets[key].gloss) \
+                and nouns & medical:
             medical.add(key)
     return medical
