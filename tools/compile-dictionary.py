@@ -167,10 +167,14 @@ def lower_common_words(name, medical_words):
 
 def looked_up(synonym, name):
     """True for a synonym that readers type as a name of its own: a plain name of
-    words, not a code, a list or a name in the ontology's inverted order."""
+    words, not a code, a list or a name in the ontology's inverted order, that
+    shares a word with the name (the ontology's looser synonyms, such as "near
+    vision" for myopia, stay synonyms)."""
+    def words(text):
+        return {re.sub(r"'s?$", "", w) for w in re.split(r"[ -]", text.lower()) if len(w) > 3}
     return bool(re.fullmatch(r"[A-Za-z][A-Za-z' -]*[a-z]", synonym)) and " - " not in synonym and \
         not re.search(r"\b[A-Z0-9]{2,}\b", synonym) and len(synonym.split()) <= 6 and \
-        synonym[:1].islower() == name[:1].islower()
+        synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name))
 
 
 # --- GCIDE ---------------------------------------------------------------

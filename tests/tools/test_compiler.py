@@ -104,6 +104,7 @@ class Names(unittest.TestCase):
         for synonym in ["BDPLT2", "Lesch - Nyhan syndrome", "mental retardation, X-linked",
                         "thrombasthenia of Glanzmann"]:
             self.assertFalse(compiler.looked_up(synonym, "Glanzmann's thrombasthenia"))
+        self.assertFalse(compiler.looked_up("near vision", "myopia"))
 
     def test_modern_spelling(self):
         self.assertEqual(compiler.modern("hyperæsthesia"), "hyperaesthesia")

@@ -31,7 +31,8 @@ STOPLIST = {
     "crank", "glass", "chalk", "chicken feed", "shabu", "trash", "meth", "goofball",
     "red devil", "yellow jacket", "tornado", "jungle juice", "smoke",
     # everyday words with a minor or dated medical sense
-    "spot", "touch", "lunacy", "bout", "turn", "ill",
+    "spot", "touch", "lunacy", "bout", "turn", "ill", "puff", "activity", "unease",
+    "uneasiness", "atypicality", "balsam",
     # grooming, which WordNet files with the hair and skin
     "parting", "part", "bronzing powder",
 }
