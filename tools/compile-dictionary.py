@@ -131,12 +131,19 @@ def wordnet_words(wn, medical):
 
 # --- Human Disease Ontology ---------------------------------------------------------
 
+def article(text):
+    """The indefinite articles the ontology gets wrong: An vascular, A autosomal,
+    An uterine (u said as "you" keeps "a")."""
+    text = re.sub(r"\bAn (?=[b-df-gj-np-tv-z]|u[rtvbs])", "A ", text)
+    return re.sub(r"\bA (?=[aeio])", "An ", text)
+
+
 def disease_words(diseases, medical_words):
     """A word per disease, and one per exact synonym spelled as a reader would look
     it up (Glanzmann thrombasthenia beside Glanzmann's thrombasthenia)."""
     words = []
     for disease in diseases:
-        text = sentence(re.sub(r"\bAn (?=u[rtvbs])", "A ", disease.definition))
+        text = sentence(article(disease.definition))
         word = Word(lower_common_words(disease.name, medical_words), "disease ontology")
         word.pos = "n"
         word.add_text(text, "disease ontology")
@@ -546,7 +553,7 @@ def plan(word, wn, webster, cmu):
             continue
         if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
             return None
-        own = known_ipa(token, wn, word.pos)
+        own = known_ipa(token, wn, word.pos) or compound_ipa(token, wn, cmu)
         if own:
             parts.append(("ipa", own))
         elif token.lower() in cmu:
@@ -556,6 +563,21 @@ def plan(word, wn, webster, cmu):
         else:
             parts.append(("say", token.lower()))
     return parts or None
+
+
+def compound_ipa(token, wn, cmu):
+    """A medical compound unknown as a whole, said as a combining form and a word
+    that the WordNet or CMU knows: neuro + developmental; "" otherwise."""
+    word = token.lower()
+    if word in cmu:
+        return ""
+    for prefix, phones in sorted(pron.PREFIXES.items(), key=lambda p: -len(p[0])):
+        rest = word[len(prefix):]
+        if word.startswith(prefix) and len(rest) > 3:
+            said = known_phones(rest, wn) or (cmu[rest][0] if rest in cmu else "")
+            if said:
+                return pron.ipa(phones + " " + pron.one_primary(said))
+    return ""
 
 
 def said_as_word(acronym):
@@ -568,15 +590,21 @@ def said_as_word(acronym):
 
 def known_ipa(token, wn, pos):
     """The WordNet's IPA for a word, American first, in our notation."""
+    phones = known_phones(token, wn, pos)
+    return pron.ipa(pron.one_primary(phones)) if phones else ""
+
+
+def known_phones(token, wn, pos="n"):
+    """The WordNet's pronunciation of a word as CMU phones, American first."""
     forms = []
     for p in [pos or "n"] + [p for p in "nvar" if p != pos]:
         for spelling in (token, token.lower()):
             forms += wn.prons.get((spelling, p), [])
     forms.sort(key=lambda f: {"US": 0, "": 1, "GB": 2}.get(f[1], 3))
     for form, _ in forms:
-        phones = pron.phones_from_ipa(form.split()[0]) if len(form.split()) == 1 else None
+        phones = pron.phones_from_ipa(form, token) if len(form.split()) == 1 else None
         if phones:
-            return pron.ipa(pron.one_primary(phones))
+            return phones
     return ""
 
 

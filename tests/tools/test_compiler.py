@@ -56,6 +56,13 @@ class Pronunciation(unittest.TestCase):
         # Counts that differ leave the phones alone.
         self.assertEqual(pron.with_stresses("K AE1 T", [0, 1]), "K AE1 T")
 
+    def test_compounds_of_a_combining_form_and_a_known_word(self):
+        wn = type("WordNet", (), {"prons": {}})()
+        cmu = {"hyoid": ["HH AY1 OY0 D"], "sternum": ["S T ER1 N AH0 M"]}
+        self.assertEqual(compiler.compound_ipa("sternohyoid", wn, cmu), "ˌstɝnoʊˈhaɪɔɪd")
+        self.assertEqual(compiler.compound_ipa("sternum", wn, cmu), "")  # known as a whole
+        self.assertEqual(compiler.compound_ipa("neuroxyz", wn, cmu), "")  # rest unknown
+
     def test_abbreviations_said_letter_by_letter_or_as_a_word(self):
         wn = type("WordNet", (), {"prons": {("AIDS", "n"): [("eɪdz", "")]}})()
         cmu = {"charge": ["CH AA1 R JH"]}
@@ -88,6 +95,16 @@ class DiseaseOntology(unittest.TestCase):
             "A viral infectious disease that results in infection, is caused by Virus A, "
             "Virus B, which is transmitted by ticks. The infection has symptoms including "
             "fever, and rash.")
+
+
+class Articles(unittest.TestCase):
+    def test_articles_follow_the_sound(self):
+        for text, expected in [("An vascular disease", "A vascular disease"),
+                               ("A autosomal recessive disease", "An autosomal recessive disease"),
+                               ("An uterine cancer", "A uterine cancer"),
+                               ("An X-linked disease", "An X-linked disease"),
+                               ("An inflammation", "An inflammation")]:
+            self.assertEqual(compiler.article(text), expected)
 
 
 class Names(unittest.TestCase):

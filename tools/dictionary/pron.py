@@ -77,6 +77,24 @@ def ipa(phones):
     return "".join(out)
 
 
+# Combining forms that begin medical compounds, as CMU phones with a secondary
+# stress: neuro + developmental, sterno + hyoid.
+PREFIXES = {
+    "neuro": "N UH2 R OW0", "cardio": "K AA2 R D IY0 OW0", "gastro": "G AE2 S T R OW0",
+    "hepato": "HH EH2 P AH0 T OW0", "nephro": "N EH2 F R OW0", "osteo": "AA2 S T IY0 OW0",
+    "myo": "M AY2 OW0", "hemo": "HH IY2 M OW0", "haemo": "HH IY2 M OW0",
+    "hypo": "HH AY2 P OW0", "hyper": "HH AY2 P ER0", "micro": "M AY2 K R OW0",
+    "macro": "M AE2 K R OW0", "poly": "P AA2 L IY0", "sterno": "S T ER2 N OW0",
+    "thyro": "TH AY2 R OW0", "broncho": "B R AA2 NG K OW0", "entero": "EH2 N T ER0 OW0",
+    "immuno": "IH2 M Y UW0 N OW0", "psycho": "S AY2 K OW0", "retro": "R EH2 T R OW0",
+    "intra": "IH2 N T R AH0", "inter": "IH2 N T ER0", "extra": "EH2 K S T R AH0",
+    "supra": "S UW2 P R AH0", "anti": "AE2 N T IY0", "pseudo": "S UW2 D OW0",
+    "lympho": "L IH2 M F OW0", "angio": "AE2 N JH IY0 OW0", "leuko": "L UW2 K OW0",
+    "erythro": "IH0 R IH2 TH R OW0", "chondro": "K AA2 N D R OW0", "dermato": "D ER2 M AH0 T OW0",
+    "non": "N AA2 N", "post": "P OW2 S T", "sub": "S AH2 B", "peri": "P EH2 R IY0",
+}
+
+
 def webster_stresses(form):
     """The stress of each syllable of a Webster form, 1 primary, 2 secondary or 0.
 
@@ -179,7 +197,8 @@ _IGNORED = set(".ː ˑ()‿-\u0303\u032f\u0361\u035c")  # syllable dots, length,
 def phones_from_ipa(text, spelling=""):
     """CMU phones ("S T R OW1 K") of one word in IPA, or None where a symbol is unknown.
     A flap ɾ is the t or the d that the spelling has (water, bladder)."""
-    text = text.strip().strip("/[]")
+    # Ties and the brackets of optional sounds go first: ə͡ʊ and ə(ʊ) are əʊ.
+    text = re.sub("[\u0361\u035c()]", "", text.strip().strip("/[]"))
     flap = "D" if "d" in spelling.lower() and "t" not in spelling.lower() else "T"
     out, stress, i = [], None, 0
     while i < len(text):
