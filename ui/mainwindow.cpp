@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtAlgorithms>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include <cstring>
@@ -142,7 +142,7 @@ private:
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0), m_SearchNumber(0)
 {
     ui->setupUi(this);
     m_CurrentElement = nullptr;
@@ -159,6 +159,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->close_button, SIGNAL(clicked()), this, SLOT(close()));
     connect(ui->minimize_button, SIGNAL(clicked()), this, SLOT(minimize()));
     connect(ui->help_button, SIGNAL(clicked()), this, SLOT(showAboutDialog()));
+    connect(&m_SearchWatcher, SIGNAL(finished()), this, SLOT(showFoundWords()));
+    m_SearchPool.setMaxThreadCount(1);
 
     ui->bookmark_icon->hide();
     ui->title_label->setText(QCoreApplication::applicationName());
@@ -173,7 +175,17 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A search still running reads the elements, which die with the window.
+    ++m_SearchNumber;
+    m_SearchPool.waitForDone();
     delete ui;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends a search still running.
+    ++m_SearchNumber;
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -333,28 +345,56 @@ void MainWindow::findWord(QString p_Word)
     }
 
     ui->found_tree->clear();
-    // The limit makes a nested quantifier that would backtrack for minutes over
-    // a long name give up at once and count as no match; ordinary expressions
-    // on names of a hundred characters stay far below it.
-    QRegularExpression matcher("(*LIMIT_MATCH=10000)" + p_Word,
-                               QRegularExpression::CaseInsensitiveOption);
-    if (!matcher.isValid())
-        return;
-    matcher.optimize();
+    // The search runs on the pool's thread, so that the window keeps answering
+    // whatever the expression costs, and reports back through the watcher; a
+    // newer search, or closing the window, ends it.
+    const int number = ++m_SearchNumber;
+    m_SearchWatcher.setFuture(QtConcurrent::run(&m_SearchPool, WordSearch::run, p_Word, m_Books,
+                                                QDeadlineTimer(WordSearch::timeLimitSeconds * 1000),
+                                                &m_SearchNumber, number));
+}
 
-    // Each book node is built complete and enters the tree in one insertion.
+void MainWindow::showFoundWords()
+{
+    const WordSearch::Result result = m_SearchWatcher.result();
+    QString stop;
+    switch (result.outcome) {
+    case WordSearch::Result::Complete:
+        break;
+    case WordSearch::Result::Invalid:
+    case WordSearch::Result::Cancelled:
+        return;
+    case WordSearch::Result::TooLong:
+        stop = tr("Not searched: the expression is longer than %1 characters.")
+                   .arg(WordSearch::maxPatternLength);
+        break;
+    case WordSearch::Result::TooComplex:
+        stop = tr("Search stopped: the expression is too complex to decide on \"%1\".")
+                   .arg(result.undecided);
+        break;
+    case WordSearch::Result::TooSlow:
+        stop =
+            tr("Search stopped: it took longer than %1 seconds.").arg(WordSearch::timeLimitSeconds);
+        break;
+    }
+    // A search that could not be finished shows why, in place of a list that
+    // would be incomplete; the line carries no word, like a book node.
+    if (!stop.isEmpty()) {
+        auto *line = new QTreeWidgetItem(QStringList(stop));
+        line->setToolTip(0, stop);
+        ui->found_tree->addTopLevelItem(line);
+        return;
+    }
+
+    // Each book node is built complete and all enter the tree in one insertion.
     QList<QTreeWidgetItem *> bookNodes;
-    for (const BibleElement *book : qAsConst(m_Books)) {
-        QList<QTreeWidgetItem *> hits;
-        for (int i = 0; i < book->getChildCount(); ++i) {
-            BibleElement *word = book->getChild(i);
-            if (matcher.match(word->getName()).hasMatch())
-                hits.append(new WordItem(word));
-        }
-        if (hits.isEmpty())
-            continue;
-        auto *bookNode = new QTreeWidgetItem(QStringList(book->getName()));
-        bookNode->addChildren(hits);
+    for (const WordSearch::BookHits &hits : result.books) {
+        QList<QTreeWidgetItem *> wordNodes;
+        wordNodes.reserve(hits.words.size());
+        for (BibleElement *word : hits.words)
+            wordNodes.append(new WordItem(word));
+        auto *bookNode = new QTreeWidgetItem(QStringList(hits.book->getName()));
+        bookNode->addChildren(wordNodes);
         bookNodes.append(bookNode);
     }
     ui->found_tree->addTopLevelItems(bookNodes);

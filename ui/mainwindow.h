@@ -1,9 +1,15 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "wordsearch.h"
+
+#include <QFutureWatcher>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QThreadPool>
+
+#include <atomic>
 
 class BibleElement;
 class QTreeWidgetItem;
@@ -24,6 +30,7 @@ public:
     ~MainWindow() override;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -35,6 +42,7 @@ private slots:
     QString readBookFromFile(QString p_File);
     void itemClicked(QTreeWidgetItem *p_Item, int p_Id);
     void findWord(QString p_Word = "");
+    void showFoundWords();
     void minimize();
 
 private:
@@ -48,6 +56,12 @@ private:
     int m_ClickX;
     int m_ClickY;
     BibleElement *m_CurrentElement;
+    // The word search runs on the one thread of this pool; the watcher brings
+    // its result back to the window. Each search has a number, and stops once
+    // m_SearchNumber has moved past it.
+    QThreadPool m_SearchPool;
+    QFutureWatcher<WordSearch::Result> m_SearchWatcher;
+    std::atomic_int m_SearchNumber;
 };
 
 #endif // MAINWINDOW_H
