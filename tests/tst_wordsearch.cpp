@@ -57,6 +57,20 @@ QString unlimitedReference(const QString &p_Word, const QList<BibleElement *> &p
 // quantifier backtrack without end unless the matcher gives up.
 const QString runOfA = QString(60, 'a') + "b";
 
+// The books most tests search.
+QList<QPair<QString, QByteArray>> standardBooks()
+{
+    return {
+        {"List For Letter 9.dat", container(document("List For Letter 9", {"5-HT", "α-wave"}))},
+        {"List For Letter A.dat",
+         container(document("List For Letter A", {"abdominal aorta", "Aorta", "apex", "apex"}))},
+        {"List For Letter B.dat", container(document("List For Letter B", {"bile"}))},
+        {"List For Letter C.dat",
+         container(document("List For Letter C", {"cardiac", "Cardiology", "pericarditis"}))},
+        {"List For Letter Z.dat", container(document("List For Letter Z", {runOfA, "zygote"}))},
+    };
+}
+
 // Headwords of the shipped books on which some expressions of the table
 // below need more than the match limit, beside ordinary ones.
 QList<QPair<QString, QByteArray>> tableBooks()
@@ -96,7 +110,6 @@ class TestWordSearch : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
     void matches_data();
     void matches();
@@ -119,19 +132,6 @@ private:
     MainWindow *m_Window = nullptr;
     QTreeWidget *m_Found = nullptr;
 };
-
-void TestWordSearch::init()
-{
-    open({
-        {"List For Letter 9.dat", container(document("List For Letter 9", {"5-HT", "α-wave"}))},
-        {"List For Letter A.dat",
-         container(document("List For Letter A", {"abdominal aorta", "Aorta", "apex", "apex"}))},
-        {"List For Letter B.dat", container(document("List For Letter B", {"bile"}))},
-        {"List For Letter C.dat",
-         container(document("List For Letter C", {"cardiac", "Cardiology", "pericarditis"}))},
-        {"List For Letter Z.dat", container(document("List For Letter Z", {runOfA, "zygote"}))},
-    });
-}
 
 void TestWordSearch::cleanup()
 {
@@ -200,6 +200,7 @@ void TestWordSearch::matches_data()
 
 void TestWordSearch::matches()
 {
+    open(standardBooks());
     QFETCH(QString, word);
     QFETCH(QString, found);
     search(word);
@@ -290,6 +291,7 @@ void TestWordSearch::exactOrStopped()
 
 void TestWordSearch::resultsCarryTheirWords()
 {
+    open(standardBooks());
     search("a");
     const QList<BibleElement *> &books = WindowProbe::books(*m_Window);
     QTreeWidgetItem *bookNode = m_Found->topLevelItem(1);
@@ -307,6 +309,7 @@ void TestWordSearch::resultsCarryTheirWords()
 
 void TestWordSearch::repeatsAndKeepsResults()
 {
+    open(standardBooks());
     search("^a");
     const QString first = describe(m_Found);
     search("^a");
@@ -322,6 +325,7 @@ void TestWordSearch::repeatsAndKeepsResults()
 
 void TestWordSearch::onlyTheButtonSearches()
 {
+    open(standardBooks());
     auto *field = m_Window->findChild<QLineEdit *>("search_edit");
     QTest::keyClicks(field, "bile");
     QTest::keyClick(field, Qt::Key_Return);
