@@ -175,9 +175,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // A search still running reads the elements, which die with the window.
+    // A search still running ends at its next word; the pool waits for it.
     ++m_SearchNumber;
-    m_SearchPool.waitForDone();
     delete ui;
 }
 

@@ -56,12 +56,14 @@ private:
     int m_ClickX;
     int m_ClickY;
     BibleElement *m_CurrentElement;
-    // The word search runs on the one thread of this pool; the watcher brings
-    // its result back to the window. Each search has a number, and stops once
-    // m_SearchNumber has moved past it.
-    QThreadPool m_SearchPool;
-    QFutureWatcher<WordSearch::Result> m_SearchWatcher;
+    // The word search runs on the one thread of m_SearchPool; the watcher
+    // brings its result back to the window. Each search has a number, and
+    // stops once m_SearchNumber has moved past it. The pool comes last: it is
+    // destroyed first, and waits for a search still running while the
+    // elements and the number it reads are still there.
     std::atomic_int m_SearchNumber;
+    QFutureWatcher<WordSearch::Result> m_SearchWatcher;
+    QThreadPool m_SearchPool;
 };
 
 #endif // MAINWINDOW_H
