@@ -160,6 +160,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->minimize_button, SIGNAL(clicked()), this, SLOT(minimize()));
     connect(ui->help_button, SIGNAL(clicked()), this, SLOT(showAboutDialog()));
     connect(&m_SearchWatcher, SIGNAL(finished()), this, SLOT(showFoundWords()));
+    connect(&m_SearchTimer, SIGNAL(timeout()), this, SLOT(stopSlowSearch()));
+    m_SearchTimer.setSingleShot(true);
+    m_SearchTimer.setInterval(WordSearch::timeLimitSeconds * 1000);
     m_SearchPool.setMaxThreadCount(1);
 
     ui->bookmark_icon->hide();
@@ -346,46 +349,54 @@ void MainWindow::findWord(QString p_Word)
     ui->found_tree->clear();
     // The search runs on the pool's thread, so that the window keeps answering
     // whatever the expression costs, and reports back through the watcher; a
-    // newer search, or closing the window, ends it.
+    // newer search, its timer or closing the window ends it.
     const int number = ++m_SearchNumber;
     m_SearchWatcher.setFuture(QtConcurrent::run(&m_SearchPool, WordSearch::run, p_Word, m_Books,
-                                                QDeadlineTimer(WordSearch::timeLimitSeconds * 1000),
                                                 &m_SearchNumber, number));
+    m_SearchTimer.start();
+}
+
+void MainWindow::stopSlowSearch()
+{
+    if (m_SearchWatcher.isFinished())
+        return;
+    ++m_SearchNumber;
+    showSearchStop(
+        tr("Search stopped: it took longer than %1 seconds.").arg(WordSearch::timeLimitSeconds));
+}
+
+void MainWindow::showSearchStop(const QString &p_Text)
+{
+    // The line carries no word, like a book node.
+    auto *line = new QTreeWidgetItem(QStringList(p_Text));
+    line->setToolTip(0, p_Text);
+    ui->found_tree->addTopLevelItem(line);
 }
 
 void MainWindow::showFoundWords()
 {
     const WordSearch::Result result = m_SearchWatcher.result();
-    QString stop;
-    switch (result.outcome) {
-    case WordSearch::Result::Complete:
-        break;
-    case WordSearch::Result::Invalid:
-    case WordSearch::Result::Cancelled:
+    // Whatever ended a cancelled search has said so, if anything.
+    if (result.outcome == WordSearch::Result::Cancelled)
         return;
-    case WordSearch::Result::TooLong:
-        stop = tr("Not searched: the expression is longer than %1 characters.")
-                   .arg(WordSearch::maxPatternLength);
-        break;
-    case WordSearch::Result::TooComplex:
-        stop = tr("Search stopped: the expression is too complex to decide on \"%1\".")
-                   .arg(result.undecided);
-        break;
-    case WordSearch::Result::TooSlow:
-        stop =
-            tr("Search stopped: it took longer than %1 seconds.").arg(WordSearch::timeLimitSeconds);
-        break;
-    }
+    // The search may have ended just as its time ran out: its result replaces
+    // the timer's line.
+    ui->found_tree->clear();
     // A search that could not be finished shows why, in place of a list that
-    // would be incomplete; the line carries no word, like a book node.
-    if (!stop.isEmpty()) {
-        auto *line = new QTreeWidgetItem(QStringList(stop));
-        line->setToolTip(0, stop);
-        ui->found_tree->addTopLevelItem(line);
+    // would be incomplete.
+    if (result.outcome == WordSearch::Result::TooLong) {
+        showSearchStop(tr("Not searched: the expression is longer than %1 characters.")
+                           .arg(WordSearch::maxPatternLength));
+        return;
+    }
+    if (result.outcome == WordSearch::Result::TooComplex) {
+        showSearchStop(tr("Search stopped: the expression is too complex to decide on \"%1\".")
+                           .arg(result.undecided));
         return;
     }
 
-    // Each book node is built complete and all enter the tree in one insertion.
+    // Every hit (none for an invalid expression): each book node is built
+    // complete and all enter the tree in one insertion.
     QList<QTreeWidgetItem *> bookNodes;
     for (const WordSearch::BookHits &hits : result.books) {
         QList<QTreeWidgetItem *> wordNodes;

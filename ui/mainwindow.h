@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 
@@ -43,6 +44,7 @@ private slots:
     void itemClicked(QTreeWidgetItem *p_Item, int p_Id);
     void findWord(QString p_Word = "");
     void showFoundWords();
+    void stopSlowSearch();
     void minimize();
 
 private:
@@ -50,6 +52,8 @@ private:
 
     // Turns the parsed document into a book element with its words.
     QString readBook(QXmlStreamReader &p_Reader);
+    // Shows p_Text as the one line of the results tree, in place of a list.
+    void showSearchStop(const QString &p_Text);
 
     Ui::MainWindow *ui;
     QList<BibleElement *> m_Books;
@@ -57,12 +61,14 @@ private:
     int m_ClickY;
     BibleElement *m_CurrentElement;
     // The word search runs on the one thread of m_SearchPool; the watcher
-    // brings its result back to the window. Each search has a number, and
-    // stops once m_SearchNumber has moved past it. The pool comes last: it is
-    // destroyed first, and waits for a search still running while the
-    // elements and the number it reads are still there.
+    // brings its result back to the window, and the timer ends it when it
+    // takes too long. Each search has a number, and stops once m_SearchNumber
+    // has moved past it. The pool comes last: it is destroyed first, and
+    // waits for a search still running while the elements and the number it
+    // reads are still there.
     std::atomic_int m_SearchNumber;
     QFutureWatcher<WordSearch::Result> m_SearchWatcher;
+    QTimer m_SearchTimer;
     QThreadPool m_SearchPool;
 };
 

@@ -19,7 +19,7 @@ Result stopped(Result::Outcome p_Outcome, const QString &p_Undecided = QString()
 } // namespace
 
 Result run(const QString &p_Pattern, const QList<BibleElement *> &p_Books,
-           QDeadlineTimer p_Deadline, const std::atomic_int *p_Current, int p_Number)
+           const std::atomic_int *p_Current, int p_Number)
 {
     if (p_Pattern.size() > maxPatternLength)
         return stopped(Result::TooLong);
@@ -43,8 +43,6 @@ Result run(const QString &p_Pattern, const QList<BibleElement *> &p_Books,
         for (int i = 0; i < book->getChildCount(); ++i) {
             if (p_Current->load(std::memory_order_relaxed) != p_Number)
                 return stopped(Result::Cancelled);
-            if (p_Deadline.hasExpired())
-                return stopped(Result::TooSlow);
             BibleElement *word = book->getChild(i);
             const QString name = word->getName();
             const QRegularExpressionMatch match = matcher.match(name);

@@ -1,7 +1,6 @@
 #ifndef WORDSEARCH_H
 #define WORDSEARCH_H
 
-#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 
@@ -23,7 +22,7 @@ constexpr int maxPatternLength = 256;
 // stops a runaway backtracking expression within a few milliseconds.
 constexpr int matchLimit = 1000000;
 
-// How long one search may run in all.
+// How long one search may run in all; the window ends it after that.
 constexpr int timeLimitSeconds = 5;
 
 // A book and those of its words that matched, in book order.
@@ -41,21 +40,20 @@ struct Result
         Invalid,    // the expression is no valid one
         TooLong,    // the expression is longer than maxPatternLength
         TooComplex, // the engine could not decide the name undecided within its limits
-        TooSlow,    // the search ran out of time
-        Cancelled,  // a newer search or the window's closing ended it
+        Cancelled,  // something else ended it: a newer search, time, the window
     };
     Outcome outcome = Complete;
-    QList<BookHits> books; // the books with hits, in list order, when Complete
+    QList<BookHits> books; // the books with hits, in list order, when Complete; else none
     QString undecided;
 };
 
 // Matches p_Pattern case-insensitively against the name of every word of
 // p_Books, in order. The result is the list an unlimited engine gives, or the
 // reason there is none: a partial list is never returned. The search ends with
-// Cancelled as soon as *p_Current is no longer p_Number, and with TooSlow once
-// p_Deadline has passed; both are looked at before each name.
+// Cancelled as soon as *p_Current is no longer p_Number, which it looks at
+// before each name.
 Result run(const QString &p_Pattern, const QList<BibleElement *> &p_Books,
-           QDeadlineTimer p_Deadline, const std::atomic_int *p_Current, int p_Number);
+           const std::atomic_int *p_Current, int p_Number);
 
 } // namespace WordSearch
 
