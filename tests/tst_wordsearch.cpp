@@ -32,7 +32,7 @@ QString describe(const QTreeWidget *p_Tree)
 }
 
 // "Book:word,word|Book:word" for what an engine without the program's limits
-// finds in p_Books; empty if the engine could not decide every name.
+// finds in p_Books; *p_Complete tells whether it decided every name.
 QString unlimitedReference(const QString &p_Word, const QList<BibleElement *> &p_Books,
                            bool *p_Complete)
 {
