@@ -8,6 +8,9 @@
 //     BM_SearchAll         findWord(".") on a shown window: every name a hit
 //     BM_SearchPrefix      findWord("^card") on a shown window
 //
+// A search runs on a worker thread; the search benchmarks time it from the
+// call of findWord until its result is in the window and painted.
+//
 // Run without arguments, it writes the synthetic books to a temporary folder
 // (or reuses the ones it wrote before) and registers a resource collection of
 // them as the data folder, so that a window's constructor loads them as the
@@ -46,16 +49,20 @@ QString load(MainWindow &p_Window, const QString &p_Path)
     return name;
 }
 
-void findWord(MainWindow &p_Window, const QString &p_Word)
-{
-    QMetaObject::invokeMethod(&p_Window, "findWord", Qt::DirectConnection, Q_ARG(QString, p_Word));
-}
-
 // Processes events until none is left: the views lay out and paint what
 // they now hold, as they do before the user sees the result.
 void settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10000);
+}
+
+// Searches, waits until the result has reached the window, and settles.
+void findWord(MainWindow &p_Window, const QString &p_Word)
+{
+    QMetaObject::invokeMethod(&p_Window, "findWord", Qt::DirectConnection, Q_ARG(QString, p_Word));
+    while (WindowProbe::searching(p_Window))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
 }
 
 // Empties the window's trees, then deletes every element its books hold and
@@ -184,11 +191,8 @@ void searchBenchmark(benchmark::State &state, const char *p_Pattern)
     auto *tree = shown.findChild<QTreeWidget *>(QStringLiteral("found_tree"));
     const QString pattern = QString::fromUtf8(p_Pattern);
     findWord(shown, pattern);
-    settle();
-    for (auto _ : state) {
+    for (auto _ : state)
         findWord(shown, pattern);
-        settle();
-    }
     int hits = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         hits += tree->topLevelItem(i)->childCount();

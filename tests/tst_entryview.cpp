@@ -143,6 +143,7 @@ void TestEntryView::sameEntryFromListAndSearch()
 
     m_Window->findChild<QLineEdit *>("search_edit")->setText("^everything$");
     QTest::mouseClick(m_Window->findChild<QPushButton *>("find_button"), Qt::LeftButton);
+    QTRY_VERIFY(!WindowProbe::searching(*m_Window));
     click("found_tree", 0, 0);
     QCOMPARE(m_Name->text(), name);
     QCOMPARE(m_Text->text(), text);
@@ -158,6 +159,7 @@ void TestEntryView::itemsWithoutWordBlankTheView()
     // A book node of the search results carries no word.
     m_Window->findChild<QLineEdit *>("search_edit")->setText("e");
     QTest::mouseClick(m_Window->findChild<QPushButton *>("find_button"), Qt::LeftButton);
+    QTRY_VERIFY(!WindowProbe::searching(*m_Window));
     click("found_tree", 0);
     QVERIFY(m_Name->text().isEmpty());
     QVERIFY(m_Text->text().isEmpty());

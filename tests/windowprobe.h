@@ -10,6 +10,8 @@ struct WindowProbe
 {
     static QList<BibleElement *> &books(MainWindow &p_Window) { return p_Window.m_Books; }
     static BibleElement *currentElement(MainWindow &p_Window) { return p_Window.m_CurrentElement; }
+    // True from the start of a word search until its result is in the window.
+    static bool searching(MainWindow &p_Window) { return !p_Window.m_SearchWatcher.isFinished(); }
     static QPoint clickPosition(MainWindow &p_Window)
     {
         return QPoint(p_Window.m_ClickX, p_Window.m_ClickY);

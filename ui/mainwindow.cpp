@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtAlgorithms>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include <cstring>
@@ -142,7 +142,7 @@ private:
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0), m_SearchNumber(0)
 {
     ui->setupUi(this);
     m_CurrentElement = nullptr;
@@ -159,6 +159,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->close_button, SIGNAL(clicked()), this, SLOT(close()));
     connect(ui->minimize_button, SIGNAL(clicked()), this, SLOT(minimize()));
     connect(ui->help_button, SIGNAL(clicked()), this, SLOT(showAboutDialog()));
+    connect(&m_SearchWatcher, SIGNAL(finished()), this, SLOT(showFoundWords()));
+    connect(&m_SearchTimer, SIGNAL(timeout()), this, SLOT(stopSlowSearch()));
+    m_SearchTimer.setSingleShot(true);
+    m_SearchTimer.setInterval(WordSearch::timeLimitSeconds * 1000);
+    m_SearchPool.setMaxThreadCount(1);
 
     ui->bookmark_icon->hide();
     ui->title_label->setText(QCoreApplication::applicationName());
@@ -173,7 +178,16 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A search still running ends at its next word; the pool waits for it.
+    ++m_SearchNumber;
     delete ui;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends a search still running.
+    ++m_SearchNumber;
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -341,28 +355,64 @@ void MainWindow::findWord(QString p_Word)
     }
 
     ui->found_tree->clear();
-    // The limit makes a nested quantifier that would backtrack for minutes over
-    // a long name give up at once and count as no match; ordinary expressions
-    // on names of a hundred characters stay far below it.
-    QRegularExpression matcher("(*LIMIT_MATCH=10000)" + p_Word,
-                               QRegularExpression::CaseInsensitiveOption);
-    if (!matcher.isValid())
-        return;
-    matcher.optimize();
+    // The search runs on the pool's thread, so that the window keeps answering
+    // whatever the expression costs, and reports back through the watcher; a
+    // newer search, its timer or closing the window ends it.
+    const int number = ++m_SearchNumber;
+    m_SearchWatcher.setFuture(QtConcurrent::run(&m_SearchPool, WordSearch::run, p_Word, m_Books,
+                                                &m_SearchNumber, number));
+    m_SearchTimer.start();
+}
 
-    // Each book node is built complete and enters the tree in one insertion.
+void MainWindow::stopSlowSearch()
+{
+    if (m_SearchWatcher.isFinished())
+        return;
+    ++m_SearchNumber;
+    showSearchStop(
+        tr("Search stopped: it took longer than %1 seconds.").arg(WordSearch::timeLimitSeconds));
+}
+
+void MainWindow::showSearchStop(const QString &p_Text)
+{
+    // The line carries no word, like a book node.
+    auto *line = new QTreeWidgetItem(QStringList(p_Text));
+    line->setToolTip(0, p_Text);
+    ui->found_tree->addTopLevelItem(line);
+}
+
+void MainWindow::showFoundWords()
+{
+    const WordSearch::Result result = m_SearchWatcher.result();
+    // Whatever ended a cancelled search has said so, if anything.
+    if (result.outcome == WordSearch::Result::Cancelled)
+        return;
+    // The search may have ended just as its time ran out: its result replaces
+    // the timer's line.
+    ui->found_tree->clear();
+    // A search that could not be finished shows why, in place of a list that
+    // would be incomplete.
+    if (result.outcome == WordSearch::Result::TooLong) {
+        showSearchStop(tr("Not searched: the expression is longer than %1 characters.")
+                           .arg(WordSearch::maxPatternLength));
+        return;
+    }
+    if (result.outcome == WordSearch::Result::TooComplex) {
+        showSearchStop(tr("Search stopped: the expression is too complex to decide on \"%1\".")
+                           .arg(result.undecided));
+        return;
+    }
+
+    // Every hit (none for an invalid expression): each book node is built
+    // complete and all enter the tree in one insertion.
     QList<QTreeWidgetItem *> bookNodes;
-    for (const BibleElement *book : qAsConst(m_Books)) {
-        QList<QTreeWidgetItem *> hits;
-        for (int i = 0; i < book->getChildCount(); ++i) {
-            BibleElement *word = book->getChild(i);
-            if (matcher.match(word->getName()).hasMatch())
-                hits.append(new WordItem(word));
-        }
-        if (hits.isEmpty())
-            continue;
-        auto *bookNode = new QTreeWidgetItem(QStringList(book->getName()));
-        bookNode->addChildren(hits);
+    for (const WordSearch::BookHits &hits : result.books) {
+        QList<QTreeWidgetItem *> wordNodes;
+        wordNodes.reserve(hits.words.size());
+        for (BibleElement *word : hits.words)
+            wordNodes.append(new WordItem(word));
+        auto *bookNode = new QTreeWidgetItem(QStringList(hits.book->getName()));
+        bookNode->addChildren(wordNodes);
         bookNodes.append(bookNode);
     }
     ui->found_tree->addTopLevelItems(bookNodes);

@@ -1,9 +1,16 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "wordsearch.h"
+
+#include <QFutureWatcher>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
 
 class BibleElement;
 class QTreeWidgetItem;
@@ -24,6 +31,7 @@ public:
     ~MainWindow() override;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -35,6 +43,8 @@ private slots:
     QString readBookFromFile(QString p_File);
     void itemClicked(QTreeWidgetItem *p_Item, int p_Id);
     void findWord(QString p_Word = "");
+    void showFoundWords();
+    void stopSlowSearch();
     void minimize();
 
 private:
@@ -42,12 +52,24 @@ private:
 
     // Turns the parsed document into a book element with its words.
     QString readBook(QXmlStreamReader &p_Reader);
+    // Shows p_Text as the one line of the results tree, in place of a list.
+    void showSearchStop(const QString &p_Text);
 
     Ui::MainWindow *ui;
     QList<BibleElement *> m_Books;
     int m_ClickX;
     int m_ClickY;
     BibleElement *m_CurrentElement;
+    // The word search runs on the one thread of m_SearchPool; the watcher
+    // brings its result back to the window, and the timer ends it when it
+    // takes too long. Each search has a number, and stops once m_SearchNumber
+    // has moved past it. The pool comes last: it is destroyed first, and
+    // waits for a search still running while the elements and the number it
+    // reads are still there.
+    std::atomic_int m_SearchNumber;
+    QFutureWatcher<WordSearch::Result> m_SearchWatcher;
+    QTimer m_SearchTimer;
+    QThreadPool m_SearchPool;
 };
 
 #endif // MAINWINDOW_H

@@ -143,6 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     if (list->topLevelItemCount() > 0)
         click(list->topLevelItem(list->topLevelItemCount() - 1));
     invoke("findWord", Q_ARG(QString, QStringLiteral("e|^[^a-z]")));
+    // The search reads the elements on its own thread: its result first.
+    while (WindowProbe::searching(*window))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (found->topLevelItemCount() > 0) {
         QTreeWidgetItem *bookNode = found->topLevelItem(0);
         click(bookNode);
