@@ -1,6 +1,7 @@
 #include "plainloader.h"
 
 #include "bibleelement.h"
+#include "bookformat.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -10,7 +11,13 @@ QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
     QFile file(p_Path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = qUncompress(file.readAll());
+        bytes = file.readAll();
+    if (bytes.size() > BookFormat::lengthBytes &&
+        BookFormat::documentLength(bytes) > BookFormat::maxDocumentBytes)
+        return QString();
+    bytes = qUncompress(bytes);
+    if (bytes.size() > int(BookFormat::maxDocumentBytes))
+        return QString();
     const QString document =
         QString::fromUtf8(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
     if (document.isEmpty())
@@ -19,6 +26,8 @@ QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
     int current = -1;
     reader.readNext();
     while (!reader.atEnd()) {
+        if (reader.tokenType() == QXmlStreamReader::DTD)
+            return QString();
         if (reader.isStartElement() && reader.name() == QString("BOOK")) {
             p_Books.append(PlainBook{reader.attributes().value(QString("NAME")).toString(), {}});
             current = p_Books.size() - 1;

@@ -8,7 +8,8 @@ class BibleElement;
 
 // The book loader as plainly written as possible: the document decoded to a
 // QString up to the first NUL, every attribute looked up by a QString, the
-// result as plain values. The window's loader must build exactly what this
+// result as plain values. A document longer than BookFormat::maxDocumentBytes,
+// or named so by its header, and a document type declaration fail the book. The window's loader must build exactly what this
 // builds, on any file.
 struct PlainWord
 {

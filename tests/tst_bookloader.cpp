@@ -1,5 +1,6 @@
 #include "bibleelement.h"
 #include "bookfixture.h"
+#include "bookformat.h"
 #include "mainwindow.h"
 #include "plainloader.h"
 #include "syntheticbooks.h"
@@ -36,6 +37,22 @@ const QByteArray prolog = "<?xml version=\"1.0\"?>\n";
 QByteArray word(const QByteArray &p_Name)
 {
     return "    <WORD NAME=\"" + p_Name + "\" PRON=\"\" TYPE=\"Term\" SYNONYMS=\"\" TEXT=\"\"/>\n";
+}
+
+// p_Stored with its length header naming p_Length.
+QByteArray withLength(QByteArray p_Stored, quint32 p_Length)
+{
+    for (int i = 0; i < BookFormat::lengthBytes; ++i)
+        p_Stored[i] = char(p_Length >> (8 * (BookFormat::lengthBytes - 1 - i)));
+    return p_Stored;
+}
+
+// A book of p_Size bytes: one word, then blanks up to the end tag.
+QByteArray bookOfSize(int p_Size)
+{
+    const QByteArray head = prolog + "<BOOK NAME=\"A\">" + word("aorta");
+    const QByteArray tail = "</BOOK>\n";
+    return head + QByteArray(p_Size - head.size() - tail.size(), ' ') + tail;
 }
 
 } // namespace
@@ -146,6 +163,28 @@ void TestBookLoader::results_data()
         << container("\xef\xbb\xbf" + prolog + "<BOOK NAME=\"A\">" + word("aorta") + "</BOOK>")
         << "A"
         << "A:aorta";
+    // Books declare no document type, and one could define entities that
+    // expand without bound.
+    QTest::newRow("document type declared")
+        << container(prolog + "<!DOCTYPE BOOK [<!ENTITY e \"aorta\">]>\n<BOOK NAME=\"A\">" +
+                     word("&e;") + "</BOOK>\n")
+        << ""
+        << "";
+    // The size cap on documents: one at the cap loads; one past it fails
+    // whether its header says so or hides it, and a header naming more than
+    // the cap (here more than an int holds) fails without the stream being
+    // looked at.
+    const int cap = int(BookFormat::maxDocumentBytes);
+    QTest::newRow("document at the size cap") << container(bookOfSize(cap)) << "A"
+                                              << "A:aorta";
+    QTest::newRow("document past the size cap, header honest")
+        << container(bookOfSize(cap + 1)) << ""
+        << "";
+    QTest::newRow("document past the size cap, header small")
+        << withLength(container(bookOfSize(cap + 1)), 100) << ""
+        << "";
+    QTest::newRow("header names 4 GB") << withLength(container(book), 0xFFFFFFFF) << ""
+                                       << "";
     QTest::newRow("noncharacter") << container(prolog + "<BOOK NAME=\"A\">" +
                                                word("a\xef\xbf\xbe") + "</BOOK>")
                                   << ""

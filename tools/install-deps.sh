@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake qtbase5-dev qtbase5-dev-tools
+    build-essential cmake qtbase5-dev qtbase5-dev-tools zlib1g-dev
     fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
     clang libbenchmark-dev

@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "bibleelement.h"
+#include "bookformat.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +17,45 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
+
+// The document of a stored book, as qUncompress gives it, or an empty array
+// when the stream does not inflate or the document would pass
+// BookFormat::maxDocumentBytes. The buffer starts at the size the header
+// names and grows only while the stream goes on, never past the cap, so a
+// header that lies cannot make it allocate more.
+QByteArray inflateDocument(const QByteArray &p_Stored)
+{
+    if (p_Stored.size() <= BookFormat::lengthBytes)
+        return QByteArray();
+    const quint32 named = BookFormat::documentLength(p_Stored);
+    if (named > BookFormat::maxDocumentBytes)
+        return QByteArray();
+    QByteArray document(qMax(int(named), 1), Qt::Uninitialized);
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(
+        const_cast<char *>(p_Stored.constData() + BookFormat::lengthBytes));
+    stream.avail_in = uInt(p_Stored.size() - BookFormat::lengthBytes);
+    // Once the buffer is full at the cap, inflate makes no more progress
+    // unless the stream ends right there.
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (int(stream.total_out) == document.size())
+            document.resize(qMin(document.size() * 2, int(BookFormat::maxDocumentBytes)));
+        stream.next_out = reinterpret_cast<Bytef *>(document.data()) + stream.total_out;
+        stream.avail_out = uInt(document.size() - int(stream.total_out));
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        return QByteArray();
+    document.truncate(int(stream.total_out));
+    return document;
+}
 
 // True when p_Bytes is UTF-8 that QString::fromUtf8() followed by toUtf8()
 // gives back unchanged: well-formed, without a byte-order mark and without
@@ -234,7 +273,7 @@ QString MainWindow::readBookFromFile(QString p_File)
     QFile file(p_File);
     QByteArray document;
     if (file.open(QIODevice::ReadOnly))
-        document = qUncompress(file.readAll());
+        document = inflateDocument(file.readAll());
     file.close();
     // memchr rather than QByteArray::indexOf, which in Qt 5 goes byte by byte.
     if (const void *nul = std::memchr(document.constData(), '\0', size_t(document.size())))
@@ -267,6 +306,10 @@ QString MainWindow::readBook(QXmlStreamReader &p_Reader)
     QStringList types;
     p_Reader.readNext();
     while (!p_Reader.atEnd()) {
+        // Books declare no document type: a declaration could define
+        // entities that expand without bound, so it fails the book.
+        if (p_Reader.tokenType() == QXmlStreamReader::DTD)
+            return QString();
         if (p_Reader.isStartElement()) {
             const QStringRef tag = p_Reader.name();
             if (tag == bookTag) {

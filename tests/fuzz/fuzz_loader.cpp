@@ -53,12 +53,6 @@ void click(QTreeWidgetItem *p_Item)
                               Q_ARG(QTreeWidgetItem *, p_Item), Q_ARG(int, 0));
 }
 
-quint32 lengthHeader(const uint8_t *p_Data)
-{
-    return quint32(p_Data[0]) << 24 | quint32(p_Data[1]) << 16 | quint32(p_Data[2]) << 8 |
-           quint32(p_Data[3]);
-}
-
 // Reads every value of every element, so that a broken string is touched.
 qint64 walk(const QList<BibleElement *> &p_Books)
 {
@@ -109,13 +103,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
 {
-    // qUncompress allocates the size the length header names before it
-    // inflates, up to 2 GB. Under AddressSanitizer every such allocation
-    // costs seconds (its shadow is poisoned and unpoisoned), so inputs that
-    // name more than 256 MB are passed over; they take the same path as any
-    // other header that names too much.
-    if (p_Size >= 4 && lengthHeader(p_Data) > quint32(256) << 20)
-        return 0;
     {
         QFile file(bookPath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

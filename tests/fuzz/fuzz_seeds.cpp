@@ -3,6 +3,8 @@
 //
 //     corvelle-fuzz-seeds FOLDER
 
+#include "bookformat.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -108,6 +110,10 @@ int main(int argc, char *argv[])
         {"empty-document", QByteArray()},
         {"blank-document", " \n"},
         {"not-xml", "List For Letter A"},
+        {"entity-expansion", declaration + "<!DOCTYPE BOOK [<!ENTITY e \"" + QByteArray(64, 'e') +
+                                 "\">]>\n<BOOK NAME=\"x\">\n" +
+                                 word(QByteArray("&e;").repeated(1000), "", "Term", "", "") +
+                                 "</BOOK>\n"},
         {"numeric-references", book("List For Letter 9", word("&#945;-&#x3B2;", "&#9;", "Term",
                                                               "&#10;&#13;&#0;&#xD800;", "1."))},
     };
@@ -125,6 +131,15 @@ int main(int argc, char *argv[])
     files.append({"length-too-small", withLength(stored, 16)});
     files.append({"length-zero", withLength(stored, 0)});
     files.append({"length-too-large", withLength(stored, 1 << 20)});
+    files.append({"length-past-cap", withLength(stored, BookFormat::maxDocumentBytes + 1)});
+    files.append({"length-4gb", withLength(stored, 0xFFFFFFFF)});
+    // A document of blanks one byte past the size cap, its header naming a
+    // small one.
+    files.append({"inflates-past-cap",
+                  withLength(qCompress(book("List For Letter S",
+                                            QByteArray(int(BookFormat::maxDocumentBytes), ' ')),
+                                       9),
+                             4096)});
     files.append({"length-only", stored.left(4)});
     files.append({"three-bytes", stored.left(3)});
     files.append({"empty-file", QByteArray()});

@@ -25,5 +25,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
 build-fuzz/tests/fuzz/fuzz_loader -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -dict=tests/fuzz/book.dict -artifact_prefix="$artifacts/" \
+    -max_len=32768 -dict=tests/fuzz/book.dict -artifact_prefix="$artifacts/" \
     -print_final_stats=1 "$work/corpus" "$work/seeds"
