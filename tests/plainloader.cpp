@@ -3,15 +3,11 @@
 #include "bibleelement.h"
 #include "bookformat.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
-QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
+QString plainRead(const QByteArray &p_Stored, QList<PlainBook> &p_Books)
 {
-    QFile file(p_Path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    QByteArray bytes = p_Stored;
     if (bytes.size() > BookFormat::lengthBytes &&
         BookFormat::documentLength(bytes) > BookFormat::maxDocumentBytes)
         return QString();

@@ -1,25 +1,15 @@
 #include "bibleelement.h"
 #include "bookfixture.h"
 #include "bookformat.h"
-#include "mainwindow.h"
+#include "bookreader.h"
 #include "plainloader.h"
 #include "syntheticbooks.h"
-#include "windowprobe.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-QString load(MainWindow &p_Window, const QString &p_Path)
-{
-    QString name;
-    QMetaObject::invokeMethod(&p_Window, "readBookFromFile", Qt::DirectConnection,
-                              Q_RETURN_ARG(QString, name), Q_ARG(QString, p_Path));
-    return name;
-}
-
-// "Book:word,word|Book:word" for the books a window holds.
+// "Book:word,word|Book:word" for the books read.
 QString describe(const QList<BibleElement *> &p_Books)
 {
     QStringList books;
@@ -68,23 +58,26 @@ private slots:
     void decodesAttributes();
     void wordFields_data();
     void wordFields();
-    void elementsBelongToWindow();
+    void elementsBelongToParent();
     void matchesPlainLoaderOnFullSizeBooks();
 
 private:
-    QTemporaryDir m_Folder;
-    QString m_Path;
+    // The books readBook appended, their elements children of m_Parent.
+    QString read(const QByteArray &p_Stored) { return readBook(p_Stored, &m_Parent, m_Books); }
+
+    QObject m_Parent;
+    QList<BibleElement *> m_Books;
 };
 
 void TestBookLoader::init()
 {
-    m_Path = m_Folder.filePath("book.dat");
-    QFile::remove(m_Path);
+    qDeleteAll(m_Parent.children());
+    m_Books.clear();
 }
 
 void TestBookLoader::results_data()
 {
-    QTest::addColumn<QByteArray>("file"); // null: no file at all
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("books");
 
@@ -94,8 +87,6 @@ void TestBookLoader::results_data()
 
     QTest::newRow("well-formed") << container(book) << "List For Letter A"
                                  << "List For Letter A:aorta,apex";
-    QTest::newRow("no file") << QByteArray() << ""
-                             << "";
     QTest::newRow("empty file") << QByteArray("") << ""
                                 << "";
     QTest::newRow("four bytes") << QByteArray("\0\0\0\x05", 4) << ""
@@ -191,37 +182,34 @@ void TestBookLoader::results_data()
                                   << "A:";
 }
 
-// Every case: the name returned, the books left in the window, and the same
-// as a plainly written loader gives.
+// Every case: the name returned, the books appended, and the same as a
+// plainly written loader gives.
 void TestBookLoader::results()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, result);
     QFETCH(QString, books);
-    if (!file.isNull())
-        QVERIFY(BookFixture::writeFile(m_Path, file));
 
-    MainWindow window;
-    QCOMPARE(load(window, m_Path), result);
-    QCOMPARE(describe(WindowProbe::books(window)), books);
+    QObject parent;
+    QList<BibleElement *> read;
+    QCOMPARE(readBook(file, &parent, read), result);
+    QCOMPARE(describe(read), books);
 
     QList<PlainBook> plainBooks;
-    QCOMPARE(plainLoad(m_Path, plainBooks), result);
-    QVERIFY(plainView(WindowProbe::books(window)) == plainBooks);
+    QCOMPARE(plainRead(file, plainBooks), result);
+    QVERIFY(plainView(read) == plainBooks);
 }
 
 void TestBookLoader::decodesAttributes()
 {
-    QVERIFY(BookFixture::writeFile(
-        m_Path,
-        BookFixture::container(
+    QCOMPARE(
+        read(BookFixture::container(
             prolog + "<BOOK NAME=\"R&amp;D\">\n"
                      "    <WORD NAME=\"A &amp; B\" PRON=\"&quot;x&quot; &gt; y\" "
                      "TYPE=\"Term\" SYNONYMS=\"one&#9;two&#10;three\" TEXT=\"1. &lt;b&gt;\"/>\n"
-                     "</BOOK>\n")));
-    MainWindow window;
-    QCOMPARE(load(window, m_Path), QString("R&D"));
-    const BibleElement *word = WindowProbe::books(window).at(0)->getChild(0);
+                     "</BOOK>\n")),
+        QString("R&D"));
+    const BibleElement *word = m_Books.at(0)->getChild(0);
     QCOMPARE(word->getName(), QString("A & B"));
     QCOMPARE(word->getPron(), QString("\"x\" > y"));
     QCOMPARE(word->getSynonyms(), QString("one\ttwo\nthree"));
@@ -253,47 +241,42 @@ void TestBookLoader::wordFields()
     QFETCH(QByteArray, word);
     QFETCH(int, textCount);
     QFETCH(QString, type);
-    QVERIFY(BookFixture::writeFile(
-        m_Path, BookFixture::container(prolog + "<BOOK NAME=\"A\">" + word + "</BOOK>")));
-    MainWindow window;
-    QCOMPARE(load(window, m_Path), QString("A"));
-    const BibleElement *element = WindowProbe::books(window).at(0)->getChild(0);
+    QCOMPARE(read(BookFixture::container(prolog + "<BOOK NAME=\"A\">" + word + "</BOOK>")),
+             QString("A"));
+    const BibleElement *element = m_Books.at(0)->getChild(0);
     QCOMPARE(element->getName(), QString("n"));
     QCOMPARE(element->getTextCount(), textCount);
     QCOMPARE(element->getType(), type);
     QCOMPARE(element->getChildCount(), 0);
 }
 
-void TestBookLoader::elementsBelongToWindow()
+void TestBookLoader::elementsBelongToParent()
 {
-    QVERIFY(BookFixture::writeFile(
-        m_Path, BookFixture::container(BookFixture::document("A", {"aorta", "apex"}))));
-    auto *window = new MainWindow;
-    load(*window, m_Path);
-    load(*window, m_Path);
-    const QList<BibleElement *> books = WindowProbe::books(*window);
+    const QByteArray stored = BookFixture::container(BookFixture::document("A", {"aorta", "apex"}));
+    auto *parent = new QObject;
+    QList<BibleElement *> books;
+    readBook(stored, parent, books);
+    readBook(stored, parent, books);
     QCOMPARE(books.size(), 2);
     QPointer<BibleElement> word = books.at(1)->getChild(1);
-    QCOMPARE(word->parent(), window);
-    QCOMPARE(books.at(0)->parent(), window);
-    delete window;
+    QCOMPARE(word->parent(), parent);
+    QCOMPARE(books.at(0)->parent(), parent);
+    delete parent;
     QVERIFY(word.isNull());
 }
 
-// The whole synthetic dictionary, of the real one's size and shape, loads
-// exactly as the plain loader loads it.
+// The whole synthetic dictionary, of the real one's size and shape, reads
+// exactly as the plain loader reads it.
 void TestBookLoader::matchesPlainLoaderOnFullSizeBooks()
 {
-    MainWindow window;
     QList<PlainBook> plainBooks;
     for (int i = 0; i < SyntheticBooks::bookCount; ++i) {
-        QVERIFY(
-            BookFixture::writeFile(m_Path, BookFixture::container(SyntheticBooks::document(i))));
-        QCOMPARE(load(window, m_Path), SyntheticBooks::bookName(i));
-        QCOMPARE(plainLoad(m_Path, plainBooks), SyntheticBooks::bookName(i));
+        const QByteArray stored = SyntheticBooks::file(i);
+        QCOMPARE(read(stored), SyntheticBooks::bookName(i));
+        QCOMPARE(plainRead(stored, plainBooks), SyntheticBooks::bookName(i));
     }
-    QCOMPARE(WindowProbe::books(window).size(), SyntheticBooks::bookCount);
-    QVERIFY(plainView(WindowProbe::books(window)) == plainBooks);
+    QCOMPARE(m_Books.size(), SyntheticBooks::bookCount);
+    QVERIFY(plainView(m_Books) == plainBooks);
 }
 
 QTEST_MAIN(TestBookLoader)

@@ -7,7 +7,6 @@
 
 class BibleElement;
 class QTreeWidgetItem;
-class QXmlStreamReader;
 
 namespace Ui {
 class MainWindow;
@@ -39,9 +38,6 @@ private slots:
 
 private:
     friend struct WindowProbe; // the tests' view of the members below
-
-    // Turns the parsed document into a book element with its words.
-    QString readBook(QXmlStreamReader &p_Reader);
 
     Ui::MainWindow *ui;
     QList<BibleElement *> m_Books;
