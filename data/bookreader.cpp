@@ -99,25 +99,25 @@ QString sharedValue(const QStringRef &p_Value, QStringList &p_Known)
     return value;
 }
 
-// The value of the attribute p_Name, looked for first at p_Position, where the
-// book files write it, then among all attributes. A start tag never holds two
-// attributes of one name, so the result is the same as a plain lookup.
-QStringRef attributeValue(const QXmlStreamAttributes &p_Attributes, int p_Position,
-                          QLatin1String p_Name)
+// The value of a WORD's attribute p_Field, looked for first at the position
+// where the book files write it, then among all attributes. A start tag never
+// holds two attributes of one name, so the result is the same as a plain
+// lookup.
+QStringRef attributeValue(const QXmlStreamAttributes &p_Attributes, BookFormat::WordField p_Field)
 {
-    if (p_Position < p_Attributes.size()) {
-        const QXmlStreamAttribute &attribute = p_Attributes.at(p_Position);
-        if (attribute.qualifiedName() == p_Name)
+    const QLatin1String name(BookFormat::wordKeys[p_Field]);
+    if (p_Field < p_Attributes.size()) {
+        const QXmlStreamAttribute &attribute = p_Attributes.at(p_Field);
+        if (attribute.qualifiedName() == name)
             return attribute.value();
     }
-    return p_Attributes.value(p_Name);
+    return p_Attributes.value(name);
 }
 
 // Turns the parsed document into book elements with their words.
 QString parseBook(QXmlStreamReader &p_Reader, QObject *p_Parent, QList<BibleElement *> &p_Books)
 {
-    static const QLatin1String bookTag("BOOK"), wordTag("WORD"), nameKey("NAME"), pronKey("PRON"),
-        typeKey("TYPE"), synonymsKey("SYNONYMS"), textKey("TEXT");
+    const QLatin1String bookTag(BookFormat::bookTag), wordTag(BookFormat::wordTag);
     BibleElement *book = nullptr;
     QStringList types;
     p_Reader.readNext();
@@ -130,16 +130,17 @@ QString parseBook(QXmlStreamReader &p_Reader, QObject *p_Parent, QList<BibleElem
             const QStringRef tag = p_Reader.name();
             if (tag == bookTag) {
                 book = new BibleElement(p_Parent);
-                book->setName(p_Reader.attributes().value(nameKey).toString());
+                book->setName(
+                    p_Reader.attributes().value(QLatin1String(BookFormat::nameKey)).toString());
                 p_Books.append(book);
             } else if (tag == wordTag && book) {
                 const QXmlStreamAttributes attributes = p_Reader.attributes();
                 auto *word = new BibleElement(p_Parent);
-                word->setName(attributeValue(attributes, 0, nameKey).toString());
-                word->addText(attributeValue(attributes, 4, textKey).toString());
-                word->setPron(attributeValue(attributes, 1, pronKey).toString());
-                word->setType(sharedValue(attributeValue(attributes, 2, typeKey), types));
-                word->setSynonyms(attributeValue(attributes, 3, synonymsKey).toString());
+                word->setName(attributeValue(attributes, BookFormat::Name).toString());
+                word->addText(attributeValue(attributes, BookFormat::Text).toString());
+                word->setPron(attributeValue(attributes, BookFormat::Pron).toString());
+                word->setType(sharedValue(attributeValue(attributes, BookFormat::Type), types));
+                word->setSynonyms(attributeValue(attributes, BookFormat::Synonyms).toString());
                 book->addChild(word);
             }
         }

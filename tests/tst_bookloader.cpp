@@ -22,18 +22,18 @@ QString describe(const QList<BibleElement *> &p_Books)
     return books.join('|');
 }
 
-const QByteArray prolog = "<?xml version=\"1.0\"?>\n";
+const QByteArray prolog = QByteArray(BookFormat::declaration) + '\n';
 
+// A WORD line with the name p_Name as written, a type and nothing else.
 QByteArray word(const QByteArray &p_Name)
 {
-    return "    <WORD NAME=\"" + p_Name + "\" PRON=\"\" TYPE=\"Term\" SYNONYMS=\"\" TEXT=\"\"/>\n";
+    return BookFixture::wordLine(p_Name, "", "Term", "", "");
 }
 
 // p_Stored with its length header naming p_Length.
 QByteArray withLength(QByteArray p_Stored, quint32 p_Length)
 {
-    for (int i = 0; i < BookFormat::lengthBytes; ++i)
-        p_Stored[i] = char(p_Length >> (8 * (BookFormat::lengthBytes - 1 - i)));
+    BookFormat::setDocumentLength(p_Stored, p_Length);
     return p_Stored;
 }
 

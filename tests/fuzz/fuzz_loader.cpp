@@ -81,8 +81,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *p_Data, size_t p_Size, size_t
 
     // A header that lies, too small or too large, must not lose the document.
     QByteArray stored(reinterpret_cast<const char *>(p_Data), int(p_Size));
-    for (int i = 0; i < BookFormat::lengthBytes; ++i)
-        stored[i] = 0;
+    BookFormat::setDocumentLength(stored, 0);
     QByteArray document = inflateBook(stored);
     if (document.isEmpty())
         return LLVMFuzzerMutate(p_Data, p_Size, p_MaxSize);
@@ -94,11 +93,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *p_Data, size_t p_Size, size_t
     QByteArray mutated = qCompress(document, int(p_Seed / 8 % 10));
     if (p_Seed / 80 % 16 == 0) {
         // A length header that does not match the document.
-        const quint32 length = quint32(document.size()) + (p_Seed >> 12) % 64 - 32;
-        mutated[0] = char(length >> 24);
-        mutated[1] = char(length >> 16);
-        mutated[2] = char(length >> 8);
-        mutated[3] = char(length);
+        BookFormat::setDocumentLength(mutated, quint32(document.size()) + (p_Seed >> 12) % 64 - 32);
     }
     if (size_t(mutated.size()) > p_MaxSize)
         return LLVMFuzzerMutate(p_Data, p_Size, p_MaxSize);

@@ -24,15 +24,19 @@ QString plainRead(const QByteArray &p_Stored, QList<PlainBook> &p_Books)
     while (!reader.atEnd()) {
         if (reader.tokenType() == QXmlStreamReader::DTD)
             return QString();
-        if (reader.isStartElement() && reader.name() == QString("BOOK")) {
-            p_Books.append(PlainBook{reader.attributes().value(QString("NAME")).toString(), {}});
+        if (reader.isStartElement() && reader.name() == QString(BookFormat::bookTag)) {
+            p_Books.append(
+                PlainBook{reader.attributes().value(QString(BookFormat::nameKey)).toString(), {}});
             current = p_Books.size() - 1;
-        } else if (reader.isStartElement() && reader.name() == QString("WORD") && current >= 0) {
+        } else if (reader.isStartElement() && reader.name() == QString(BookFormat::wordTag) &&
+                   current >= 0) {
             const QXmlStreamAttributes a = reader.attributes();
+            const auto value = [&a](BookFormat::WordField p_Field) {
+                return a.value(QString(BookFormat::wordKeys[p_Field])).toString();
+            };
             p_Books[current].words.append(
-                PlainWord{a.value(QString("NAME")).toString(), a.value(QString("TEXT")).toString(),
-                          a.value(QString("PRON")).toString(), a.value(QString("TYPE")).toString(),
-                          a.value(QString("SYNONYMS")).toString()});
+                PlainWord{value(BookFormat::Name), value(BookFormat::Text), value(BookFormat::Pron),
+                          value(BookFormat::Type), value(BookFormat::Synonyms)});
         }
         reader.readNext();
     }
