@@ -14,16 +14,16 @@
 
 namespace {
 
-// True when p_Bytes is UTF-8 that QString::fromUtf8() followed by toUtf8()
-// gives back unchanged: well-formed, without a byte-order mark and without
-// the noncharacters U+FFFE and U+FFFF. Such a document can be handed to the
-// XML reader as it is, without the detour through a QString.
-bool isRoundTripUtf8(const QByteArray &p_Bytes)
+// True when p_Bytes is well-formed UTF-8: no stray or broken sequence, no
+// overlong form, no surrogate, nothing past U+10FFFF. The XML reader decodes
+// such a document to the characters QString::fromUtf8() gives (a byte-order
+// mark and noncharacters included), so it can be handed over as it is,
+// without the detour through a QString. Elsewhere the two replace invalid
+// bytes differently.
+bool isWellFormedUtf8(const QByteArray &p_Bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(p_Bytes.constData());
     const auto *end = p + p_Bytes.size();
-    if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return false;
     while (p < end) {
         if (end - p >= 8) {
             // Eight bytes at a time up to the first byte with its high bit set.
@@ -66,8 +66,7 @@ bool isRoundTripUtf8(const QByteArray &p_Bytes)
         }
         const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint == 0xFFFE ||
-            codePoint == 0xFFFF)
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
             return false;
         p += length;
     }
@@ -201,7 +200,7 @@ QString readBook(const QByteArray &p_Stored, QObject *p_Parent, QList<BibleEleme
     // takes the bytes directly and sees the same characters without the copies;
     // through a buffer it decodes them a piece at a time, while they are in the
     // cache.
-    if (isRoundTripUtf8(document) && !declaresEncoding(document)) {
+    if (isWellFormedUtf8(document) && !declaresEncoding(document)) {
         QBuffer buffer(&document);
         buffer.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(&buffer);

@@ -52,6 +52,7 @@ private slots:
     void sameNamesAreSeparateItems();
     void failedBooks_data();
     void failedBooks();
+    void noEntryChosen();
     void readsBookFromFile_data();
     void readsBookFromFile();
 };
@@ -167,6 +168,18 @@ void TestBookList::failedBooks()
     QCOMPARE(bookNames(window), books);
     window.findChild<QComboBox *>("book_box")->setCurrentIndex(entries.size() - 1);
     QCOMPARE(listedWords(window), lastEntryWords);
+}
+
+// With no entry of the selector current, the list holds no words.
+void TestBookList::noEntryChosen()
+{
+    FixtureCollection collection(
+        {{"List For Letter A.dat", container(document("List For Letter A", {"aorta"}))}});
+    QVERIFY(collection.isRegistered());
+    MainWindow window;
+    QCOMPARE(listedWords(window), QStringList({"aorta"}));
+    window.findChild<QComboBox *>("book_box")->setCurrentIndex(-1);
+    QCOMPARE(listedWords(window), QStringList());
 }
 
 void TestBookList::readsBookFromFile_data()

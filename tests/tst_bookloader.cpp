@@ -146,6 +146,25 @@ void TestBookLoader::results_data()
     QTest::newRow("invalid UTF-8")
         << container(prolog + "<BOOK NAME=\"A\">" + word("a\xff\xfe") + "</BOOK>") << "A"
         << QString("A:a\uFFFD\uFFFD");
+    // Sequences that QString::fromUtf8 replaces as a whole or byte by byte,
+    // and the reader must see replaced the same way.
+    QTest::newRow("sequence broken off") << container(prolog + "<BOOK NAME=\"A\">" +
+                                                      word("a\xce"
+                                                           "b") +
+                                                      "</BOOK>")
+                                         << "A" << QString("A:a\uFFFDb");
+    QTest::newRow("encoded surrogate")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("a\xed\xa0\x80") + "</BOOK>") << "A"
+        << QString("A:a\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("overlong encoding")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("a\xe0\x80\xaf") + "</BOOK>") << "A"
+        << QString("A:a\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("past U+10FFFF")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("a\xf4\x90\x80\x80") + "</BOOK>") << "A"
+        << QString("A:a\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("document ends inside a character")
+        << container(prolog + "<BOOK NAME=\"A\">" + word("aorta") + "\xf0\x9f") << ""
+        << "A:aorta";
     QTest::newRow("declared encoding is ignored")
         << container("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<BOOK NAME=\"\xc3\xa9\">" +
                      word("\xce\xb1") + "</BOOK>\n")
