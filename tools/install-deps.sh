@@ -7,7 +7,7 @@ packages=(
     build-essential cmake qtbase5-dev qtbase5-dev-tools zlib1g-dev
     fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
-    clang libbenchmark-dev
+    clang clang-format libbenchmark-dev
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
 )
