@@ -150,6 +150,169 @@ QString parseBook(QXmlStreamReader &p_Reader, QObject *p_Parent, QList<BibleElem
     return book->getName();
 }
 
+// A forward scan over a document laid out exactly as the books are written:
+// the declaration, the BOOK start tag, one WORD line per word with its five
+// attributes in order, the end tag, each on a line of its own. It takes only
+// what the XML reader reads to the same values without an error, and gives
+// up at the first byte it does not expect, leaving the document to the XML
+// reader. The document must be well-formed UTF-8 already.
+class LaidOutBook
+{
+public:
+    explicit LaidOutBook(const QByteArray &p_Document)
+        : m_At(p_Document.constData()), m_End(p_Document.constData() + p_Document.size())
+    {
+    }
+
+    // Appends the book with its words to p_Books and returns true; or gives
+    // up, returns false and leaves nothing created.
+    bool read(QObject *p_Parent, QList<BibleElement *> &p_Books);
+
+private:
+    bool literal(const QByteArray &p_Text);
+    bool value(QString &p_Value);
+    bool typeValue(QString &p_Value);
+
+    const char *m_At;
+    const char *m_End;
+    // The distinct types met so far, so that words of one type share a string.
+    QList<QPair<QByteArray, QString>> m_Types;
+};
+
+// The fixed pieces of the layout, made from the names of the format.
+struct Layout
+{
+    QByteArray head, headEnd, wordStart, attributes[BookFormat::WordFieldCount], wordEnd, tail;
+
+    Layout()
+        : head(QByteArray(BookFormat::declaration) + "\n<" + BookFormat::bookTag + ' ' +
+               BookFormat::nameKey + "=\""),
+          headEnd(">\n"), wordStart(QByteArray("    <") + BookFormat::wordTag + ' ' +
+                                    BookFormat::wordKeys[BookFormat::Name] + "=\""),
+          wordEnd("/>\n"), tail(QByteArray("</") + BookFormat::bookTag + ">\n")
+    {
+        for (int field = BookFormat::Pron; field < BookFormat::WordFieldCount; ++field)
+            attributes[field] = QByteArray(" ") + BookFormat::wordKeys[field] + "=\"";
+    }
+};
+
+bool LaidOutBook::read(QObject *p_Parent, QList<BibleElement *> &p_Books)
+{
+    static const Layout layout;
+    QString name;
+    if (!literal(layout.head) || !value(name) || !literal(layout.headEnd))
+        return false;
+    auto *book = new BibleElement(p_Parent);
+    book->setName(name);
+    QString values[BookFormat::WordFieldCount];
+    bool complete = false;
+    for (;;) {
+        if (literal(layout.tail)) {
+            complete = m_At == m_End;
+            break;
+        }
+        bool read = literal(layout.wordStart) && value(values[BookFormat::Name]);
+        for (int field = BookFormat::Pron; read && field < BookFormat::WordFieldCount; ++field)
+            read = literal(layout.attributes[field]) &&
+                   (field == BookFormat::Type ? typeValue(values[field]) : value(values[field]));
+        if (!read || !literal(layout.wordEnd))
+            break;
+        auto *word = new BibleElement(p_Parent);
+        word->setName(values[BookFormat::Name]);
+        word->addText(values[BookFormat::Text]);
+        word->setPron(values[BookFormat::Pron]);
+        word->setType(values[BookFormat::Type]);
+        word->setSynonyms(values[BookFormat::Synonyms]);
+        book->addChild(word);
+    }
+    if (!complete) {
+        for (int i = 0; i < book->getChildCount(); ++i)
+            delete book->getChild(i);
+        delete book;
+        return false;
+    }
+    p_Books.append(book);
+    return true;
+}
+
+bool LaidOutBook::literal(const QByteArray &p_Text)
+{
+    if (m_End - m_At < p_Text.size() || std::memcmp(m_At, p_Text.constData(), p_Text.size()) != 0)
+        return false;
+    m_At += p_Text.size();
+    return true;
+}
+
+// An attribute value up to and with its closing quote, its references
+// resolved. Gives up on what the XML reader would turn into something else
+// (a tab, line feed or carriage return, which it normalises, and references
+// other than the ones the books write) or would refuse (a "<", other control
+// characters, U+FFFE and U+FFFF).
+bool LaidOutBook::value(QString &p_Value)
+{
+    // The scan stops at the end of the document as at any control character:
+    // QByteArray keeps a NUL after its data, and the document holds no other.
+    const char *start = m_At;
+    bool references = false;
+    for (;; ++m_At) {
+        const auto c = uchar(*m_At);
+        if (c == '"')
+            break;
+        if (c < 0x20 || c == '<')
+            return false;
+        if (c == '&')
+            references = true;
+        else if (c == 0xEF && uchar(m_At[1]) == 0xBF && (uchar(m_At[2]) & 0xFE) == 0xBE)
+            return false;
+    }
+    const char *stop = m_At++;
+    if (!references) {
+        p_Value = QString::fromUtf8(start, int(stop - start));
+        return true;
+    }
+    static const QList<QPair<QByteArray, char>> known = {
+        {"&amp;", '&'},   {"&lt;", '<'},  {"&gt;", '>'},   {"&quot;", '"'},
+        {"&apos;", '\''}, {"&#9;", '\t'}, {"&#10;", '\n'},
+    };
+    QByteArray resolved;
+    resolved.reserve(int(stop - start));
+    for (const char *p = start; p < stop;) {
+        if (*p != '&') {
+            resolved += *p++;
+            continue;
+        }
+        auto match = known.cbegin();
+        while (match != known.cend() &&
+               (stop - p < match->first.size() ||
+                std::memcmp(p, match->first.constData(), match->first.size()) != 0))
+            ++match;
+        if (match == known.cend())
+            return false;
+        resolved += match->second;
+        p += match->first.size();
+    }
+    p_Value = QString::fromUtf8(resolved);
+    return true;
+}
+
+// A value as value() reads it, shared with every earlier one of the same
+// bytes.
+bool LaidOutBook::typeValue(QString &p_Value)
+{
+    const char *start = m_At;
+    if (!value(p_Value))
+        return false;
+    const QByteArray bytes = QByteArray::fromRawData(start, int(m_At - 1 - start));
+    for (const auto &type : qAsConst(m_Types))
+        if (type.first == bytes) {
+            p_Value = type.second;
+            return true;
+        }
+    if (m_Types.size() < 8)
+        m_Types.append({QByteArray(bytes.constData(), bytes.size()), p_Value});
+    return true;
+}
+
 } // namespace
 
 // The buffer starts at the size the header names and grows only while the
@@ -196,11 +359,13 @@ QString readBook(const QByteArray &p_Stored, QObject *p_Parent, QList<BibleEleme
         return QString();
 
     // The document is specified as a QString decoded from UTF-8. Where that
-    // decoding is lossless and no declared encoding could differ, the reader
-    // takes the bytes directly and sees the same characters without the copies;
-    // through a buffer it decodes them a piece at a time, while they are in the
-    // cache.
+    // decoding is lossless and no declared encoding could differ, the bytes
+    // are read directly, to the same characters without the copies: by the
+    // scan of the books' own layout, or else by the XML reader, which through
+    // a buffer decodes them a piece at a time, while they are in the cache.
     if (isWellFormedUtf8(document) && !declaresEncoding(document)) {
+        if (LaidOutBook(document).read(p_Parent, p_Books))
+            return p_Books.constLast()->getName();
         QBuffer buffer(&document);
         buffer.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(&buffer);

@@ -55,6 +55,8 @@ private slots:
     void init();
     void results_data();
     void results();
+    void booksLayout_data();
+    void booksLayout();
     void decodesAttributes();
     void wordFields_data();
     void wordFields();
@@ -217,6 +219,58 @@ void TestBookLoader::results()
     QList<PlainBook> plainBooks;
     QCOMPARE(plainRead(file, plainBooks), result);
     QVERIFY(plainView(read) == plainBooks);
+}
+
+// Documents in the layout the books are written in, with one thing in them
+// that the XML reader reads to another value than it is written as, or
+// refuses: read exactly as the plain loader reads them.
+void TestBookLoader::booksLayout_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("result");
+    const auto book = [](const QByteArray &p_Name, const QByteArray &p_Text) {
+        return BookFixture::documentHead("A") + word("aorta") +
+               BookFixture::wordLine(p_Name, "", "Term", "one, two", p_Text) +
+               BookFixture::documentTail();
+    };
+    QTest::newRow("as written") << book("apex", "1. The tip.") << "A";
+    QTest::newRow("every escape") << book("&amp;&lt;&gt;&quot;&apos;", "1.&#9;x&#10;y") << "A";
+    QTest::newRow("other references") << book("&#x41;&#65;&#13;", "") << "A";
+    QTest::newRow("tab, line feed, carriage return") << book("a\tb\nc\rd", "") << "A";
+    QTest::newRow("undeclared entity") << book("&e;", "") << "";
+    QTest::newRow("unfinished reference") << book("a &amp", "") << "";
+    QTest::newRow("less-than sign") << book("a<b", "") << "";
+    QTest::newRow("control character") << book("a\x01", "") << "";
+    QTest::newRow("delete character") << book("a\x7f", "") << "A";
+    QTest::newRow("U+FFFE") << book("a\xef\xbf\xbe", "") << "";
+    QTest::newRow("U+FFFF") << book("a", "\xef\xbf\xbf") << "";
+    QTest::newRow("U+FDD0 and U+1FFFE") << book("\xef\xb7\x90\xf0\x9f\xbf\xbe", "") << "A";
+    QTest::newRow("blank before the end of a word")
+        << book("apex", "").replace("\"/>", "\" />") << "A";
+    QTest::newRow("attributes in another order")
+        << book("apex", "").replace("PRON=\"\" TYPE=\"Term\"", "TYPE=\"Term\" PRON=\"\"") << "A";
+    const QByteArray oneWord =
+        BookFixture::documentHead("A") + word("apex") + BookFixture::documentTail();
+    QTest::newRow("book tag not closed") << QByteArray(oneWord).replace("\">\n", "\"") << "";
+    QTest::newRow("word not closed") << QByteArray(oneWord).replace("\"/>\n", "\"") << "";
+    QTest::newRow("comment after the book") << book("apex", "") + "<!-- x -->\n"
+                                            << "A";
+    QTest::newRow("text after the book") << book("apex", "") + "x"
+                                         << "";
+    QTest::newRow("no line feed at the end") << book("apex", "").chopped(1) << "A";
+    QTest::newRow("cut inside a value") << book("apex", "1. The tip.").left(120) << "";
+    QTest::newRow("cut inside the end tag") << book("apex", "").chopped(4) << "";
+}
+
+void TestBookLoader::booksLayout()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, result);
+    const QByteArray stored = BookFixture::container(document);
+    QCOMPARE(read(stored), result);
+    QList<PlainBook> plainBooks;
+    QCOMPARE(plainRead(stored, plainBooks), result);
+    QVERIFY(plainView(m_Books) == plainBooks);
 }
 
 void TestBookLoader::decodesAttributes()
