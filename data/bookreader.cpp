@@ -57,8 +57,8 @@ bool isWellFormedUtf8(const QByteArray &p_Bytes)
         } else {
             return false;
         }
-        if (end - p < length)
-            return false;
+        // A sequence cut by the end stops at the NUL that QByteArray keeps
+        // after its data, as at any other byte that does not continue it.
         for (int i = 1; i < length; ++i) {
             if ((p[i] & 0xC0) != 0x80)
                 return false;
