@@ -8,6 +8,7 @@ packages=(
     fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
     clang clang-format libbenchmark-dev
+    libxcb-damage0-dev pkg-config # the start-up benchmark
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
 )
