@@ -2,7 +2,7 @@
 // beside the floor that bounds it from below:
 //
 //     BM_InflateFloor      read and decompress the 27 book files, nothing else
-//     BM_LoadAllBooks      the 27 files through readBookFromFile into a window
+//     BM_LoadAllBooks      read the 27 book files and readBook them
 //     BM_FillLargestBook   the word list filled with the largest book and shown
 //     BM_MatchFloor/...    the search expression run over every name, nothing built
 //     BM_SearchAll         findWord(".") on a shown window: every name a hit
@@ -19,6 +19,7 @@
 //     corvelle-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bibleelement.h"
+#include "bookreader.h"
 #include "mainwindow.h"
 #include "syntheticbooks.h"
 #include "windowprobe.h"
@@ -41,14 +42,6 @@ namespace {
 QStringList bookPaths;
 std::unique_ptr<MainWindow> loadedWindow;
 
-QString load(MainWindow &p_Window, const QString &p_Path)
-{
-    QString name;
-    QMetaObject::invokeMethod(&p_Window, "readBookFromFile", Qt::DirectConnection,
-                              Q_RETURN_ARG(QString, name), Q_ARG(QString, p_Path));
-    return name;
-}
-
 // Processes events until none is left: the views lay out and paint what
 // they now hold, as they do before the user sees the result.
 void settle()
@@ -63,29 +56,6 @@ void findWord(MainWindow &p_Window, const QString &p_Word)
     while (WindowProbe::searching(p_Window))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
-}
-
-// Empties the window's trees, then deletes every element its books hold and
-// empties its book list.
-void clearBooks(MainWindow &p_Window)
-{
-    for (auto *tree : p_Window.findChildren<QTreeWidget *>())
-        tree->clear();
-    QList<BibleElement *> &books = WindowProbe::books(p_Window);
-    for (BibleElement *book : qAsConst(books)) {
-        for (int i = 0; i < book->getChildCount(); ++i)
-            delete book->getChild(i);
-        delete book;
-    }
-    books.clear();
-}
-
-int wordCount(MainWindow &p_Window)
-{
-    int words = 0;
-    for (const BibleElement *book : qAsConst(WindowProbe::books(p_Window)))
-        words += book->getChildCount();
-    return words;
 }
 
 // A shown window holding the whole set, shared by the benchmarks that browse
@@ -128,17 +98,25 @@ void BM_InflateFloor(benchmark::State &state)
 
 void BM_LoadAllBooks(benchmark::State &state)
 {
-    MainWindow window;
+    QObject parent;
+    QList<BibleElement *> books;
     for (auto _ : state) {
+        // The books of the run before go outside the time measured.
         state.PauseTiming();
-        clearBooks(window);
+        qDeleteAll(parent.children());
+        books.clear();
         state.ResumeTiming();
-        for (const QString &path : qAsConst(bookPaths))
-            benchmark::DoNotOptimize(load(window, path));
+        for (const QString &path : qAsConst(bookPaths)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                benchmark::DoNotOptimize(readBook(file.readAll(), &parent, books));
+        }
     }
-    state.counters["books"] = WindowProbe::books(window).size();
-    state.counters["words"] = wordCount(window);
-    clearBooks(window);
+    int words = 0;
+    for (const BibleElement *book : qAsConst(books))
+        words += book->getChildCount();
+    state.counters["books"] = books.size();
+    state.counters["words"] = words;
 }
 
 // The slot, then the events that lay out and paint the list; the slot's own
@@ -155,8 +133,7 @@ void BM_FillLargestBook(benchmark::State &state)
         settle();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        QMetaObject::invokeMethod(&shown, "fillBookContent", Qt::DirectConnection,
-                                  Q_ARG(int, largest));
+        WindowProbe::fillBookContent(shown, largest);
         slotSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         settle();

@@ -4,21 +4,21 @@
 // the window shown.
 //
 //     corvelle-peakmem            the window with the synthetic books
-//     corvelle-peakmem --files    the same, the books read from their files
-//                                 rather than from a resource collection
-//     corvelle-peakmem --empty    the same window without books (baseline)
+//     corvelle-peakmem --files    the books alone, read from their files by
+//                                 readBook, without a window
+//     corvelle-peakmem --empty    the window without books (baseline)
 //
 // Prints the peak (VmHWM) and current (VmRSS) resident set in MB. The books
 // and their resource collection are made by a child process beforehand, so
 // that making them does not count.
 
 #include "bibleelement.h"
+#include "bookreader.h"
 #include "mainwindow.h"
 #include "syntheticbooks.h"
 #include "windowprobe.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,6 +48,21 @@ double statusMegabytes(const char *p_Name)
     return -1;
 }
 
+// Prints the peak and the current resident set, with the books still held.
+void printMemory()
+{
+    std::printf("peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
+                statusMegabytes("VmHWM:"), statusMegabytes("VmRSS:"));
+}
+
+int wordCount(const QList<BibleElement *> &p_Books)
+{
+    int words = 0;
+    for (const BibleElement *book : p_Books)
+        words += book->getChildCount();
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,33 +86,28 @@ int main(int argc, char *argv[])
         }
     }
 
-    MainWindow window;
     if (files) {
-        // What the constructor's fillBooks does, from the book files.
-        auto *bookBox = window.findChild<QComboBox *>(QStringLiteral("book_box"));
+        QObject parent;
+        QList<BibleElement *> books;
         for (int i = 0; i < SyntheticBooks::bookCount; ++i) {
-            QString name;
-            QMetaObject::invokeMethod(
-                &window, "readBookFromFile", Qt::DirectConnection, Q_RETURN_ARG(QString, name),
-                Q_ARG(QString, QDir(folder()).filePath(SyntheticBooks::fileName(i))));
-            bookBox->addItem(name);
+            QFile file(QDir(folder()).filePath(SyntheticBooks::fileName(i)));
+            if (file.open(QIODevice::ReadOnly))
+                readBook(file.readAll(), &parent, books);
         }
+        std::printf("synthetic books from files: %d books, %d words\n", int(books.size()),
+                    wordCount(books));
+        printMemory();
+    } else {
+        MainWindow window;
+        window.show();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        std::printf(
+            "%s: %d books, %d words, %d items in the word list\n",
+            empty ? "empty window" : "synthetic books", int(WindowProbe::books(window).size()),
+            wordCount(WindowProbe::books(window)),
+            window.findChild<QTreeWidget *>(QStringLiteral("contents_list"))->topLevelItemCount());
+        printMemory();
     }
-    window.show();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-
-    int words = 0;
-    for (const BibleElement *book : qAsConst(WindowProbe::books(window)))
-        words += book->getChildCount();
-    std::printf(
-        "%s: %d books, %d words, %d items in the word list\n",
-        empty   ? "empty window"
-        : files ? "synthetic books from files"
-                : "synthetic books",
-        int(WindowProbe::books(window).size()), words,
-        window.findChild<QTreeWidget *>(QStringLiteral("contents_list"))->topLevelItemCount());
-    std::printf("peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
-                statusMegabytes("VmHWM:"), statusMegabytes("VmRSS:"));
     return 0;
 }

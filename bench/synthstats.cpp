@@ -6,6 +6,7 @@
 //
 // Without a folder it makes the synthetic set in a temporary folder first.
 
+#include "bookformat.h"
 #include "syntheticbooks.h"
 
 #include <QCoreApplication>
@@ -55,10 +56,9 @@ Statistics measure(const QString &p_Path, char p_Key)
     const QByteArray bytes = qUncompress(stored);
     s.storedBytes = stored.size();
     s.documentBytes = bytes.size();
-    const quint32 header = quint32(uchar(stored.at(0))) << 24 | quint32(uchar(stored.at(1))) << 16 |
-                           quint32(uchar(stored.at(2))) << 8 | quint32(uchar(stored.at(3)));
-    if (header != quint32(bytes.size()) || uchar(stored.at(4)) != 0x78 ||
-        uchar(stored.at(5)) != 0xDA || bytes.contains('\0') || !bytes.endsWith("</BOOK>\n"))
+    if (BookFormat::documentLength(stored) != quint32(bytes.size()) ||
+        uchar(stored.at(4)) != 0x78 || uchar(stored.at(5)) != 0xDA || bytes.contains('\0') ||
+        !bytes.endsWith("</BOOK>\n"))
         ++s.badContainers;
     const QString document = QString::fromUtf8(bytes);
     for (const QChar c : document)
@@ -71,14 +71,17 @@ Statistics measure(const QString &p_Path, char p_Key)
     QString previous;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (!reader.isStartElement() || reader.name() != QLatin1String("WORD"))
+        if (!reader.isStartElement() || reader.name() != QLatin1String(BookFormat::wordTag))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        const QString name = a.value(QLatin1String("NAME")).toString();
-        const QString pron = a.value(QLatin1String("PRON")).toString();
-        const QString type = a.value(QLatin1String("TYPE")).toString();
-        const QString synonyms = a.value(QLatin1String("SYNONYMS")).toString();
-        const QString text = a.value(QLatin1String("TEXT")).toString();
+        const auto value = [&a](BookFormat::WordField p_Field) {
+            return a.value(QLatin1String(BookFormat::wordKeys[p_Field])).toString();
+        };
+        const QString name = value(BookFormat::Name);
+        const QString pron = value(BookFormat::Pron);
+        const QString type = value(BookFormat::Type);
+        const QString synonyms = value(BookFormat::Synonyms);
+        const QString text = value(BookFormat::Text);
         ++s.words;
         s.emptyPron += pron.isEmpty();
         s.emptySynonyms += synonyms.isEmpty();

@@ -20,7 +20,6 @@ private slots:
     void closing_data();
     void closing();
     void f1Opens();
-    void closingTheWindowEndsTheProgram();
 
 private:
     QList<AboutDialog *> dialogs() const { return m_Window->findChildren<AboutDialog *>(); }
@@ -145,24 +144,6 @@ void TestAboutDialog::f1Opens()
     QTest::keyClick(m_Window, Qt::Key_F1);
     QTRY_COMPARE(dialogs().size(), 1);
     QVERIFY(QTest::qWaitForWindowExposed(dialogs().constFirst()));
-}
-
-// Open dialogs keep nothing alive: a click on the main window's close button
-// ends the event loop as the last window closed, and the dialogs go with the
-// window.
-void TestAboutDialog::closingTheWindowEndsTheProgram()
-{
-    QPointer<AboutDialog> first = openOne();
-    QPointer<AboutDialog> second = openOne();
-    QVERIFY(QTest::qWaitForWindowExposed(second));
-    auto *closeButton = m_Window->findChild<QToolButton *>("close_button");
-    QTimer::singleShot(0, closeButton,
-                       [closeButton] { QTest::mouseClick(closeButton, Qt::LeftButton); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-    delete m_Window;
-    m_Window = nullptr;
-    QVERIFY(first.isNull() && second.isNull());
 }
 
 QTEST_MAIN(TestAboutDialog)

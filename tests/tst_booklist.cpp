@@ -52,6 +52,9 @@ private slots:
     void sameNamesAreSeparateItems();
     void failedBooks_data();
     void failedBooks();
+    void noEntryChosen();
+    void readsBookFromFile_data();
+    void readsBookFromFile();
 };
 
 void TestBookList::listsBooksInFileNameOrder()
@@ -165,6 +168,45 @@ void TestBookList::failedBooks()
     QCOMPARE(bookNames(window), books);
     window.findChild<QComboBox *>("book_box")->setCurrentIndex(entries.size() - 1);
     QCOMPARE(listedWords(window), lastEntryWords);
+}
+
+// With no entry of the selector current, the list holds no words.
+void TestBookList::noEntryChosen()
+{
+    FixtureCollection collection(
+        {{"List For Letter A.dat", container(document("List For Letter A", {"aorta"}))}});
+    QVERIFY(collection.isRegistered());
+    MainWindow window;
+    QCOMPARE(listedWords(window), QStringList({"aorta"}));
+    window.findChild<QComboBox *>("book_box")->setCurrentIndex(-1);
+    QCOMPARE(listedWords(window), QStringList());
+}
+
+void TestBookList::readsBookFromFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("books");
+    QTest::newRow("book file") << true << "List For Letter A" << QStringList({"List For Letter A"});
+    QTest::newRow("no such file") << false << "" << QStringList();
+}
+
+// The loader slot reads the file at the path it is given into the window.
+void TestBookList::readsBookFromFile()
+{
+    QFETCH(bool, exists);
+    QFETCH(QString, result);
+    QFETCH(QStringList, books);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("List For Letter A.dat");
+    if (exists)
+        QVERIFY(BookFixture::writeFile(
+            path, container(document("List For Letter A", {"aorta", "apex"}))));
+    MainWindow window;
+    QCOMPARE(WindowProbe::readBookFromFile(window, path), result);
+    QCOMPARE(bookNames(window), books);
+    if (exists)
+        QCOMPARE(WindowProbe::books(window).at(0)->parent(), &window);
 }
 
 QTEST_MAIN(TestBookList)

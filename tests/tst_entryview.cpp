@@ -181,8 +181,7 @@ void TestEntryView::itemsWithoutWordBlankTheView()
     QCOMPARE(WindowProbe::currentElement(*m_Window), nullptr);
 
     click("contents_list", 2);
-    QMetaObject::invokeMethod(m_Window, "itemClicked", Q_ARG(QTreeWidgetItem *, nullptr),
-                              Q_ARG(int, 0));
+    WindowProbe::itemClicked(*m_Window, nullptr);
     QVERIFY(m_Name->text().isEmpty());
     QVERIFY(m_Text->text().isEmpty());
 }

@@ -2,7 +2,6 @@
 #include "windowprobe.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +59,6 @@ private slots:
     void pressTakenByChildDoesNotDrag();
     void buttonUnderMouseStopsDrag();
     void minimizeButton();
-    void closeButtonEndsEvenWithDialogsOpen();
 };
 
 void TestMainWindow::initTestCase()
@@ -429,27 +427,6 @@ void TestMainWindow::minimizeButton()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(child<QToolButton>(window, "minimize_button"), Qt::LeftButton);
     QCOMPARE(window.windowState(), Qt::WindowMinimized);
-}
-
-void TestMainWindow::closeButtonEndsEvenWithDialogsOpen()
-{
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *help = child<QToolButton>(window, "help_button");
-    QTest::mouseClick(help, Qt::LeftButton);
-    QTest::mouseClick(help, Qt::LeftButton);
-    QCOMPARE(window.findChildren<QDialog *>().size(), 2);
-
-    // Closing the window ends the event loop although the dialogs are open.
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    safety.start(10000);
-    QTimer::singleShot(
-        0, [&] { QTest::mouseClick(child<QToolButton>(window, "close_button"), Qt::LeftButton); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -130,9 +130,11 @@ void addElfRows(const char *p_Kind, const QByteArray &p_Good, const QString &p_V
     };
 
     row("intact", p_Good, p_Version);
+    row("wrong magic number", withIdent(EI_MAG0, 'X'));
     row("big-endian", withIdent(EI_DATA, ELFDATA2MSB));
     row("unknown class", withIdent(EI_CLASS, ELFCLASSNONE));
     row("cut in the file header", p_Good.left(sizeof(Ehdr) - 1));
+    row("cut after the identification", p_Good.left(EI_NIDENT));
     row("cut in the record", p_Good.left(recordOffset + sizeof(FixedFileInfo) / 2));
     row("cut in the section header table",
         p_Good.left(file.e_shoff + file.e_shnum / 2 * file.e_shentsize + 3));
@@ -142,14 +144,20 @@ void addElfRows(const char *p_Kind, const QByteArray &p_Good, const QString &p_V
         withHeader([&](Ehdr &h) { h.e_shoff = Huge - sizeof(Shdr); }));
     row("section header entries too small",
         withHeader([&](Ehdr &h) { h.e_shentsize = sizeof(Shdr) - 1; }));
+    row("section header entries empty, at the end", withHeader([&](Ehdr &h) {
+            h.e_shentsize = 0;
+            h.e_shoff = size;
+        }));
     row("no sections", withHeader([&](Ehdr &h) { h.e_shnum = 0; }));
     row("name table index out of range", withHeader([&](Ehdr &h) { h.e_shstrndx = file.e_shnum; }));
     row("name table past the end",
         withSection(file.e_shstrndx, [&](Shdr &s) { s.sh_offset = size; }));
     row("name table size overflows",
         withSection(file.e_shstrndx, [&](Shdr &s) { s.sh_size = Huge; }));
-    row("record name past the name table",
-        withSection(record, [&](Shdr &s) { s.sh_name = names.sh_size; }));
+    row("record name far past the name table",
+        withSection(record, [&](Shdr &s) { s.sh_name = 0x7FFFFFF0; }));
+    row("record name cut by the end of the name table",
+        withSection(file.e_shstrndx, [&](Shdr &s) { s.sh_size = section(record).sh_name + 3; }));
     row("record without data in the file",
         withSection(record, [&](Shdr &s) { s.sh_type = SHT_NOBITS; }));
     row("record past the end", withSection(record, [&](Shdr &s) { s.sh_offset = size - 8; }));

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite: once
-# plainly, once with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# fuzzes the book loader for a minute.
+# Installs what is missing, checks the formatting of the C++ files, then
+# builds and runs the whole test suite: once plainly, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes the book reader
+# for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/check-format.sh
 jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLE_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
 
-# Fuzzes the book loader for a minute (clang, libFuzzer, sanitizers).
+# Fuzzes the book reader for a minute (clang, libFuzzer, sanitizers).
 tests/fuzz/run-fuzz.sh 60
 
 # Full stacks on malloc, so that leak suppressions can name the library that leaked.

@@ -3,119 +3,16 @@
 
 #include "aboutdialog.h"
 #include "bibleelement.h"
+#include "bookreader.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QXmlStreamReader>
-#include <QtAlgorithms>
+#include <QRegularExpression>
 #include <QtConcurrent>
-#include <QtEndian>
-
-#include <cstring>
 
 namespace {
-
-// True when p_Bytes is UTF-8 that QString::fromUtf8() followed by toUtf8()
-// gives back unchanged: well-formed, without a byte-order mark and without
-// the noncharacters U+FFFE and U+FFFF. Such a document can be handed to the
-// XML reader as it is, without the detour through a QString.
-bool isRoundTripUtf8(const QByteArray &p_Bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(p_Bytes.constData());
-    const auto *end = p + p_Bytes.size();
-    if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return false;
-    while (p < end) {
-        if (end - p >= 8) {
-            // Eight bytes at a time up to the first byte with its high bit set.
-            const quint64 high = qFromLittleEndian<quint64>(p) & Q_UINT64_C(0x8080808080808080);
-            if (high == 0) {
-                p += 8;
-                continue;
-            }
-            const int ascii = int(qCountTrailingZeroBits(high) / 8);
-            if (ascii > 0) {
-                p += ascii;
-                continue;
-            }
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length;
-        char32_t codePoint;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (p[i] & 0x3F);
-        }
-        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint == 0xFFFE ||
-            codePoint == 0xFFFF)
-            return false;
-        p += length;
-    }
-    return true;
-}
-
-// True when the document starts with an XML declaration that names an
-// encoding. The reader would honour it when given bytes, but a reader over a
-// QString ignores it.
-bool declaresEncoding(const QByteArray &p_Document)
-{
-    if (!p_Document.startsWith("<?xml"))
-        return false;
-    const int end = p_Document.indexOf("?>");
-    const int length = end < 0 ? p_Document.size() : end;
-    return QByteArray::fromRawData(p_Document.constData(), length).contains("encoding");
-}
-
-// Returns the string among p_Known equal to p_Value, so that words of the same
-// type share one string; remembers a handful of distinct values.
-QString sharedValue(const QStringRef &p_Value, QStringList &p_Known)
-{
-    for (const QString &known : qAsConst(p_Known))
-        if (p_Value == known)
-            return known;
-    const QString value = p_Value.toString();
-    if (p_Known.size() < 8)
-        p_Known.append(value);
-    return value;
-}
-
-// The value of the attribute p_Name, looked for first at p_Position, where the
-// book files write it, then among all attributes. A start tag never holds two
-// attributes of one name, so the result is the same as a plain lookup.
-QStringRef attributeValue(const QXmlStreamAttributes &p_Attributes, int p_Position,
-                          QLatin1String p_Name)
-{
-    if (p_Position < p_Attributes.size()) {
-        const QXmlStreamAttribute &attribute = p_Attributes.at(p_Position);
-        if (attribute.qualifiedName() == p_Name)
-            return attribute.value();
-    }
-    return p_Attributes.value(p_Name);
-}
 
 // A word as both trees show it: its name as the text of column 0 and the
 // element under the user role there. The item reads both from the element,
@@ -254,63 +151,11 @@ void MainWindow::fillBookContent(int p_Id)
 QString MainWindow::readBookFromFile(QString p_File)
 {
     QFile file(p_File);
-    QByteArray document;
+    QByteArray stored;
     if (file.open(QIODevice::ReadOnly))
-        document = qUncompress(file.readAll());
+        stored = file.readAll();
     file.close();
-    // memchr rather than QByteArray::indexOf, which in Qt 5 goes byte by byte.
-    if (const void *nul = std::memchr(document.constData(), '\0', size_t(document.size())))
-        document.truncate(int(static_cast<const char *>(nul) - document.constData()));
-    if (document.isEmpty())
-        return QString();
-
-    // The document is specified as a QString decoded from UTF-8. Where that
-    // decoding is lossless and no declared encoding could differ, the reader
-    // takes the bytes directly and sees the same characters without the copies;
-    // through a buffer it decodes them a piece at a time, while they are in the
-    // cache.
-    if (isRoundTripUtf8(document) && !declaresEncoding(document)) {
-        QBuffer buffer(&document);
-        buffer.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(&buffer);
-        return readBook(reader);
-    }
-    const QString text = QString::fromUtf8(document);
-    document.clear();
-    QXmlStreamReader reader(text);
-    return readBook(reader);
-}
-
-QString MainWindow::readBook(QXmlStreamReader &p_Reader)
-{
-    static const QLatin1String bookTag("BOOK"), wordTag("WORD"), nameKey("NAME"), pronKey("PRON"),
-        typeKey("TYPE"), synonymsKey("SYNONYMS"), textKey("TEXT");
-    BibleElement *book = nullptr;
-    QStringList types;
-    p_Reader.readNext();
-    while (!p_Reader.atEnd()) {
-        if (p_Reader.isStartElement()) {
-            const QStringRef tag = p_Reader.name();
-            if (tag == bookTag) {
-                book = new BibleElement(this);
-                book->setName(p_Reader.attributes().value(nameKey).toString());
-                m_Books.append(book);
-            } else if (tag == wordTag && book) {
-                const QXmlStreamAttributes attributes = p_Reader.attributes();
-                auto *word = new BibleElement(this);
-                word->setName(attributeValue(attributes, 0, nameKey).toString());
-                word->addText(attributeValue(attributes, 4, textKey).toString());
-                word->setPron(attributeValue(attributes, 1, pronKey).toString());
-                word->setType(sharedValue(attributeValue(attributes, 2, typeKey), types));
-                word->setSynonyms(attributeValue(attributes, 3, synonymsKey).toString());
-                book->addChild(word);
-            }
-        }
-        p_Reader.readNext();
-    }
-    if (p_Reader.hasError() || !book)
-        return QString();
-    return book->getName();
+    return readBook(stored, this, m_Books);
 }
 
 void MainWindow::itemClicked(QTreeWidgetItem *p_Item, int p_Id)

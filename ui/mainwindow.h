@@ -14,7 +14,6 @@
 
 class BibleElement;
 class QTreeWidgetItem;
-class QXmlStreamReader;
 
 namespace Ui {
 class MainWindow;
@@ -50,8 +49,6 @@ private slots:
 private:
     friend struct WindowProbe; // the tests' view of the members below
 
-    // Turns the parsed document into a book element with its words.
-    QString readBook(QXmlStreamReader &p_Reader);
     // Shows p_Text as the one line of the results tree, in place of a list.
     void showSearchStop(const QString &p_Text);
 

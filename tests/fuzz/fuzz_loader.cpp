@@ -1,63 +1,29 @@
-// libFuzzer target for the book loader: every input is a whole book file,
-// given to readBookFromFile of one long-lived main window. What it builds
-// must be what the plainly written loader builds from the same file. The
-// elements it creates are walked, the word list and the search are run over
-// them, an entry is shown, and then everything the input created is deleted
-// again.
+// libFuzzer target for the book reader: every input is a whole book file,
+// given to readBook. What it builds must be what the plainly written loader
+// builds from the same file; the elements it creates are walked and then
+// deleted with their parent.
 //
-// Most inputs are made by decompressing the document of a book file,
-// mutating the document and compressing it again (LLVMFuzzerCustomMutator),
-// so that the fuzzer works on XML rather than on deflate bits; now and then
-// the stored bytes themselves are mutated, length header and zlib stream.
+// Most inputs are made by inflating the document of a book file, mutating
+// the document and compressing it again (LLVMFuzzerCustomMutator), so that
+// the fuzzer works on XML rather than on deflate bits; now and then the
+// stored bytes themselves are mutated, length header and zlib stream.
 
 #include "bibleelement.h"
-#include "mainwindow.h"
+#include "bookformat.h"
+#include "bookreader.h"
 #include "plainloader.h"
-#include "windowprobe.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QObject>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *p_Data, size_t p_Size, size_t p_MaxSize);
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size);
 
 namespace {
 
-MainWindow *window = nullptr;
-QString bookPath;
-
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-QString load(const QString &p_Path)
-{
-    QString name;
-    QMetaObject::invokeMethod(window, "readBookFromFile", Qt::DirectConnection,
-                              Q_RETURN_ARG(QString, name), Q_ARG(QString, p_Path));
-    return name;
-}
-
-void invoke(const char *p_Slot, QGenericArgument p_Argument)
-{
-    QMetaObject::invokeMethod(window, p_Slot, Qt::DirectConnection, p_Argument);
-}
-
-void click(QTreeWidgetItem *p_Item)
-{
-    QMetaObject::invokeMethod(window, "itemClicked", Qt::DirectConnection,
-                              Q_ARG(QTreeWidgetItem *, p_Item), Q_ARG(int, 0));
-}
-
-quint32 lengthHeader(const uint8_t *p_Data)
-{
-    return quint32(p_Data[0]) << 24 | quint32(p_Data[1]) << 16 | quint32(p_Data[2]) << 8 |
-           quint32(p_Data[3]);
-}
 
 // Reads every value of every element, so that a broken string is touched.
 qint64 walk(const QList<BibleElement *> &p_Books)
@@ -79,86 +45,29 @@ qint64 walk(const QList<BibleElement *> &p_Books)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // The plain loader's qUncompress warns about every broken stream.
     qInstallMessageHandler(quiet);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char *qtArgv[] = {(*argv)[0], nullptr};
-    Q_UNUSED(argc)
-    new QApplication(qtArgc, qtArgv);
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        std::abort();
-    bookPath = folder.filePath(QStringLiteral("List For Letter F.dat"));
-    // Without a resource collection the window finds no books of its own.
-    window = new MainWindow;
-
-    // One book through every step before fuzzing starts, so that what the
-    // toolkit sets up once (fonts, caches) is not taken for a leak of the
-    // first input.
-    const QByteArray warmUp = qCompress(
-        "<?xml version=\"1.0\"?>\n<BOOK NAME=\"List For Letter E\">\n    <WORD NAME=\"ear\" "
-        "PRON=\"ˈēr\" TYPE=\"Term\" SYNONYMS=\"auris\" TEXT=\"1. The organ of "
-        "hearing.\"/>\n</BOOK>\n");
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(warmUp.constData()),
-                           size_t(warmUp.size()));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
 {
-    // qUncompress allocates the size the length header names before it
-    // inflates, up to 2 GB. Under AddressSanitizer every such allocation
-    // costs seconds (its shadow is poisoned and unpoisoned), so inputs that
-    // name more than 256 MB are passed over; they take the same path as any
-    // other header that names too much.
-    if (p_Size >= 4 && lengthHeader(p_Data) > quint32(256) << 20)
-        return 0;
-    {
-        QFile file(bookPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char *>(p_Data), qint64(p_Size)) != qint64(p_Size))
-            std::abort();
-    }
-    QList<BibleElement *> &books = WindowProbe::books(*window);
-    const QString name = load(bookPath);
+    const QByteArray stored(reinterpret_cast<const char *>(p_Data), int(p_Size));
+    QObject parent;
+    QList<BibleElement *> books;
+    const QString name = readBook(stored, &parent, books);
 
     // The name returned is the last book's, or empty; the books are the plain
     // loader's, to the last character.
     if (!name.isEmpty() && (books.isEmpty() || books.last()->getName() != name))
         std::abort();
     QList<PlainBook> plainBooks;
-    if (plainLoad(bookPath, plainBooks) != name || !(plainView(books) == plainBooks))
+    if (plainRead(stored, plainBooks) != name || !(plainView(books) == plainBooks))
         std::abort();
     volatile qint64 total = walk(books);
     Q_UNUSED(total)
-
-    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("contents_list"));
-    auto *found = window->findChild<QTreeWidget *>(QStringLiteral("found_tree"));
-    invoke("fillBookContent", Q_ARG(int, 0));
-    invoke("fillBookContent", Q_ARG(int, books.size()));
-    invoke("fillBookContent", Q_ARG(int, 0));
-    if (list->topLevelItemCount() > 0)
-        click(list->topLevelItem(list->topLevelItemCount() - 1));
-    invoke("findWord", Q_ARG(QString, QStringLiteral("e|^[^a-z]")));
-    // The search reads the elements on its own thread: its result first.
-    while (WindowProbe::searching(*window))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (found->topLevelItemCount() > 0) {
-        QTreeWidgetItem *bookNode = found->topLevelItem(0);
-        click(bookNode);
-        if (bookNode->childCount() > 0)
-            click(bookNode->child(0));
-    }
-
-    // Back to an empty window, so that memory stays flat.
-    list->clear();
-    found->clear();
-    // Every element the loader made, wherever in the window's object tree.
-    qDeleteAll(window->findChildren<BibleElement *>());
-    books.clear();
     return 0;
 }
 
@@ -170,14 +79,10 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *p_Data, size_t p_Size, size_t
     if (p_Seed % 8 == 0 || p_Size <= 4)
         return LLVMFuzzerMutate(p_Data, p_Size, p_MaxSize);
 
-    // The length header is only a first guess for qUncompress: one that lies
-    // must not make the mutator allocate gigabytes.
+    // A header that lies, too small or too large, must not lose the document.
     QByteArray stored(reinterpret_cast<const char *>(p_Data), int(p_Size));
-    stored[0] = 0;
-    stored[1] = 1;
-    stored[2] = 0;
-    stored[3] = 0;
-    QByteArray document = qUncompress(stored);
+    BookFormat::setDocumentLength(stored, 0);
+    QByteArray document = inflateBook(stored);
     if (document.isEmpty())
         return LLVMFuzzerMutate(p_Data, p_Size, p_MaxSize);
 
@@ -188,11 +93,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *p_Data, size_t p_Size, size_t
     QByteArray mutated = qCompress(document, int(p_Seed / 8 % 10));
     if (p_Seed / 80 % 16 == 0) {
         // A length header that does not match the document.
-        const quint32 length = quint32(document.size()) + (p_Seed >> 12) % 64 - 32;
-        mutated[0] = char(length >> 24);
-        mutated[1] = char(length >> 16);
-        mutated[2] = char(length >> 8);
-        mutated[3] = char(length);
+        BookFormat::setDocumentLength(mutated, quint32(document.size()) + (p_Seed >> 12) % 64 - 32);
     }
     if (size_t(mutated.size()) > p_MaxSize)
         return LLVMFuzzerMutate(p_Data, p_Size, p_MaxSize);

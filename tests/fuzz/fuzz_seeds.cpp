@@ -3,6 +3,9 @@
 //
 //     corvelle-fuzz-seeds FOLDER
 
+#include "bookfixture.h"
+#include "bookformat.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,30 +16,24 @@
 
 namespace {
 
-const QByteArray declaration = "<?xml version=\"1.0\"?>\n";
-
-QByteArray word(const QByteArray &p_Name, const QByteArray &p_Pron, const QByteArray &p_Type,
-                const QByteArray &p_Synonyms, const QByteArray &p_Text)
-{
-    return "    <WORD NAME=\"" + p_Name + "\" PRON=\"" + p_Pron + "\" TYPE=\"" + p_Type +
-           "\" SYNONYMS=\"" + p_Synonyms + "\" TEXT=\"" + p_Text + "\"/>\n";
-}
+const QByteArray declaration = QByteArray(BookFormat::declaration) + '\n';
+using BookFixture::wordLine;
 
 QByteArray book(const QByteArray &p_Name, const QByteArray &p_Words)
 {
-    return declaration + "<BOOK NAME=\"" + p_Name + "\">\n" + p_Words + "</BOOK>\n";
+    return BookFixture::documentHead(p_Name) + p_Words + BookFixture::documentTail();
 }
 
 QByteArray words()
 {
-    return word("Abdomen", "ăbˈdō·mĕn", "Term", "belly;&#10;venter,&#9;tummy",
-                "1. The part of the body between the thorax and the pelvis.") +
-           word("A &amp; E", "", "Abbreviation", "", "1. Accident &amp; emergency.") +
-           word("abscess", "", "Term", "", "") +
-           word("abscess", "ˈab·ses", "Term", "",
-                "1. A &lt;localized&gt; collection of pus. 2. "
-                "&quot;Cold&quot; abscess.") +
-           word("Å", "", "Symbol", "", "1. Ångström, 10⁻¹⁰ m.");
+    return wordLine("Abdomen", "ăbˈdō·mĕn", "Term", "belly;&#10;venter,&#9;tummy",
+                    "1. The part of the body between the thorax and the pelvis.") +
+           wordLine("A &amp; E", "", "Abbreviation", "", "1. Accident &amp; emergency.") +
+           wordLine("abscess", "", "Term", "", "") +
+           wordLine("abscess", "ˈab·ses", "Term", "",
+                    "1. A &lt;localized&gt; collection of pus. 2. "
+                    "&quot;Cold&quot; abscess.") +
+           wordLine("Å", "", "Symbol", "", "1. Ångström, 10⁻¹⁰ m.");
 }
 
 QByteArray withByte(QByteArray p_Document, int p_At, char p_Byte)
@@ -47,10 +44,7 @@ QByteArray withByte(QByteArray p_Document, int p_At, char p_Byte)
 
 QByteArray withLength(QByteArray p_Stored, quint32 p_Length)
 {
-    p_Stored[0] = char(p_Length >> 24);
-    p_Stored[1] = char(p_Length >> 16);
-    p_Stored[2] = char(p_Length >> 8);
-    p_Stored[3] = char(p_Length);
+    BookFormat::setDocumentLength(p_Stored, p_Length);
     return p_Stored;
 }
 
@@ -73,22 +67,22 @@ int main(int argc, char *argv[])
     // Documents, stored the way the program stores them.
     const QList<QPair<const char *, QByteArray>> documents = {
         {"valid", valid},
-        {"valid-one-word", book("List For Letter Q", word("Q fever", "", "Term", "", "1. A."))},
+        {"valid-one-word", book("List For Letter Q", wordLine("Q fever", "", "Term", "", "1. A."))},
         {"valid-no-words", book("List For Letter X", "")},
-        {"two-books", book("List For Letter B", word("bone", "", "Term", "", "1. B.")) +
+        {"two-books", book("List For Letter B", wordLine("bone", "", "Term", "", "1. B.")) +
                           "<BOOK NAME=\"List For Letter C\">\n" +
-                          word("cell", "", "Term", "", "1. C.") + "</BOOK>\n"},
+                          wordLine("cell", "", "Term", "", "1. C.") + "</BOOK>\n"},
         {"nested-books", declaration + "<BOOK NAME=\"outer\">\n<BOOK NAME=\"inner\">\n" +
-                             word("w", "", "Term", "", "") + "</BOOK>\n" +
-                             word("x", "", "Term", "", "") + "</BOOK>\n"},
+                             wordLine("w", "", "Term", "", "") + "</BOOK>\n" +
+                             wordLine("x", "", "Term", "", "") + "</BOOK>\n"},
         {"nul-inside", withNul},
         {"cut-short", valid.left(valid.indexOf("TYPE=\"Symbol\"") + 8)},
-        {"word-before-book", declaration + "<ROOT>\n" + word("early", "", "Term", "", "") +
-                                 "<BOOK NAME=\"late\">\n" + word("late", "", "Term", "", "") +
+        {"word-before-book", declaration + "<ROOT>\n" + wordLine("early", "", "Term", "", "") +
+                                 "<BOOK NAME=\"late\">\n" + wordLine("late", "", "Term", "", "") +
                                  "</BOOK>\n</ROOT>\n"},
-        {"no-book", declaration + "<DICTIONARY>\n" + word("orphan", "", "Term", "", "1. O.") +
+        {"no-book", declaration + "<DICTIONARY>\n" + wordLine("orphan", "", "Term", "", "1. O.") +
                         "</DICTIONARY>\n"},
-        {"malformed-last-word", book("List For Letter M", word("muscle", "", "Term", "", "") +
+        {"malformed-last-word", book("List For Letter M", wordLine("muscle", "", "Term", "", "") +
                                                               "    <WORD NAME=\"myoma/>\n")},
         {"other-markup",
          declaration + "<!DOCTYPE BOOK [<!ENTITY e \"entity\">]>\n<!-- comment -->\n<?pi x?>\n" +
@@ -99,24 +93,28 @@ int main(int argc, char *argv[])
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<BOOK NAME=\"caf\xe9\">"
          "\n    <WORD NAME=\"na\xefve\" PRON=\"\" TYPE=\"Term\" SYNONYMS=\"\" "
          "TEXT=\"\"/>\n</BOOK>\n"},
-        {"invalid-utf8",
-         book("List For Letter U", word("ul\xff\xfe"
-                                        "cer",
-                                        "", "Term", "", "1. \xc3\x28 \xed\xa0\x80 \xef\xbf\xbf"))},
+        {"invalid-utf8", book("List For Letter U",
+                              wordLine("ul\xff\xfe"
+                                       "cer",
+                                       "", "Term", "", "1. \xc3\x28 \xed\xa0\x80 \xef\xbf\xbf"))},
         {"byte-order-mark", "\xef\xbb\xbf" + valid},
         {"utf16-declared", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<BOOK NAME=\"x\"/>\n"},
         {"empty-document", QByteArray()},
         {"blank-document", " \n"},
         {"not-xml", "List For Letter A"},
-        {"numeric-references", book("List For Letter 9", word("&#945;-&#x3B2;", "&#9;", "Term",
-                                                              "&#10;&#13;&#0;&#xD800;", "1."))},
+        {"entity-expansion", declaration + "<!DOCTYPE BOOK [<!ENTITY e \"" + QByteArray(64, 'e') +
+                                 "\">]>\n<BOOK NAME=\"x\">\n" +
+                                 wordLine(QByteArray("&e;").repeated(1000), "", "Term", "", "") +
+                                 "</BOOK>\n"},
+        {"numeric-references", book("List For Letter 9", wordLine("&#945;-&#x3B2;", "&#9;", "Term",
+                                                                  "&#10;&#13;&#0;&#xD800;", "1."))},
     };
     QList<QPair<const char *, QByteArray>> files;
     for (const auto &document : documents)
-        files.append({document.first, qCompress(document.second, 9)});
+        files.append({document.first, BookFixture::container(document.second)});
 
     // Containers that are broken themselves.
-    const QByteArray stored = qCompress(valid, 9);
+    const QByteArray stored = BookFixture::container(valid);
     files.append({"stored-uncompressed", qCompress(valid, 0)});
     files.append({"bad-zlib-header", withByte(stored, 4, 0x12)});
     files.append({"bad-zlib-data", withByte(stored, stored.size() / 2, '\x55')});
@@ -125,6 +123,15 @@ int main(int argc, char *argv[])
     files.append({"length-too-small", withLength(stored, 16)});
     files.append({"length-zero", withLength(stored, 0)});
     files.append({"length-too-large", withLength(stored, 1 << 20)});
+    files.append({"length-past-cap", withLength(stored, BookFormat::maxDocumentBytes + 1)});
+    files.append({"length-4gb", withLength(stored, 0xFFFFFFFF)});
+    // A document of blanks one byte past the size cap, its header naming a
+    // small one.
+    files.append(
+        {"inflates-past-cap",
+         withLength(BookFixture::container(book(
+                        "List For Letter S", QByteArray(int(BookFormat::maxDocumentBytes), ' '))),
+                    4096)});
     files.append({"length-only", stored.left(4)});
     files.append({"three-bytes", stored.left(3)});
     files.append({"empty-file", QByteArray()});

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the book loader's fuzz target with clang (libFuzzer, AddressSanitizer,
+# Builds the book reader's fuzz target with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build-fuzz and fuzzes it for a bounded time,
 # starting from a freshly generated seed corpus. Fails on any crash, leak,
 # sanitizer report, out-of-memory or hang; the input that caused it is kept
@@ -23,7 +23,6 @@ build-fuzz/tests/fuzz/corvelle-fuzz-seeds "$work/seeds"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
 build-fuzz/tests/fuzz/fuzz_loader -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -dict=tests/fuzz/book.dict -artifact_prefix="$artifacts/" \
+    -max_len=32768 -dict=tests/fuzz/book.dict -artifact_prefix="$artifacts/" \
     -print_final_stats=1 "$work/corpus" "$work/seeds"

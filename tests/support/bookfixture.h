@@ -9,12 +9,29 @@
 #include <QTemporaryDir>
 
 // Book files as the program stores them: the four-byte big-endian length and
-// the zlib stream around a UTF-8 document.
+// the zlib stream around a UTF-8 document, laid out as BookFormat describes.
 namespace BookFixture {
 
 QByteArray container(const QByteArray &p_Document);
 
-// A complete book document whose words carry only a NAME and a TYPE.
+// p_Value as the books write an attribute value: "&amp;", "&lt;", "&gt;",
+// "&quot;", and tab and line feed as "&#9;" and "&#10;".
+QByteArray escaped(const QByteArray &p_Value);
+
+// The declaration and the BOOK start tag of a book named p_Name, each on its
+// line; the name as written, already escaped.
+QByteArray documentHead(const QByteArray &p_Name);
+
+// The line of one WORD: four blanks, the element with its attributes in the
+// books' order, a line feed. The values as written, already escaped.
+QByteArray wordLine(const QByteArray &p_Name, const QByteArray &p_Pron, const QByteArray &p_Type,
+                    const QByteArray &p_Synonyms, const QByteArray &p_Text);
+
+// The BOOK end tag and the last line feed.
+QByteArray documentTail();
+
+// A complete book document whose words carry a NAME, the TYPE "Term" and a
+// one-sentence TEXT.
 QByteArray document(const QString &p_BookName, const QStringList &p_WordNames);
 
 // Writes p_Bytes to p_Path; returns false on failure.

@@ -1,5 +1,7 @@
 #include "syntheticbooks.h"
 
+#include "bookfixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -309,56 +311,7 @@ QByteArray leftCharacters(const QByteArray &p_Utf8, int p_Characters)
 // The size of p_Value once escaped in an attribute.
 int escapedSize(const QByteArray &p_Value)
 {
-    int size = p_Value.size();
-    for (const char c : p_Value) {
-        switch (c) {
-        case '&':
-            size += 4;
-            break;
-        case '<':
-        case '>':
-        case '\t':
-            size += 3;
-            break;
-        case '"':
-            size += 5;
-            break;
-        case '\n':
-            size += 4;
-            break;
-        default:
-            break;
-        }
-    }
-    return size;
-}
-
-void appendEscaped(QByteArray &p_Out, const QByteArray &p_Value)
-{
-    for (const char c : p_Value) {
-        switch (c) {
-        case '&':
-            p_Out += "&amp;";
-            break;
-        case '<':
-            p_Out += "&lt;";
-            break;
-        case '>':
-            p_Out += "&gt;";
-            break;
-        case '"':
-            p_Out += "&quot;";
-            break;
-        case '\t':
-            p_Out += "&#9;";
-            break;
-        case '\n':
-            p_Out += "&#10;";
-            break;
-        default:
-            p_Out += c;
-        }
-    }
+    return BookFixture::escaped(p_Value).size();
 }
 
 QByteArray capitalized(QByteArray p_Word)
@@ -852,11 +805,9 @@ QByteArray BookMaker::document()
     static const QVector<int> emptyTexts = apportion(emptyTextTotal);
     QVector<Word> words = this->words();
     const int count = words.size();
-    const QByteArray head = "<?xml version=\"1.0\"?>\n<BOOK NAME=\"" +
-                            SyntheticBooks::bookName(m_Index).toUtf8() + "\">\n";
-    const QByteArray tail = "</BOOK>\n";
-    const int lineFrame = int(qstrlen("    <WORD NAME=\"\" PRON=\"\" TYPE=\"\" SYNONYMS=\"\" "
-                                      "TEXT=\"\"/>\n"));
+    const QByteArray head = BookFixture::documentHead(SyntheticBooks::bookName(m_Index).toUtf8());
+    const QByteArray tail = BookFixture::documentTail();
+    const int lineFrame = BookFixture::wordLine({}, {}, {}, {}, {}).size();
 
     // Whatever the other fields leave of the book's size goes to the texts.
     qint64 budget = references[m_Index].documentBytes - head.size() - tail.size();
@@ -902,19 +853,10 @@ QByteArray BookMaker::document()
 
     QByteArray document = head;
     document.reserve(int(references[m_Index].documentBytes + 4096));
-    for (const Word &word : qAsConst(words)) {
-        document += "    <WORD NAME=\"";
-        appendEscaped(document, word.name);
-        document += "\" PRON=\"";
-        appendEscaped(document, word.pron);
-        document += "\" TYPE=\"";
-        document += typeNames[word.type];
-        document += "\" SYNONYMS=\"";
-        appendEscaped(document, word.synonyms);
-        document += "\" TEXT=\"";
-        appendEscaped(document, word.text);
-        document += "\"/>\n";
-    }
+    for (const Word &word : qAsConst(words))
+        document += BookFixture::wordLine(
+            BookFixture::escaped(word.name), BookFixture::escaped(word.pron), typeNames[word.type],
+            BookFixture::escaped(word.synonyms), BookFixture::escaped(word.text));
     document += tail;
     return document;
 }
@@ -960,7 +902,7 @@ QByteArray document(int p_Index)
 
 QByteArray file(int p_Index)
 {
-    return qCompress(document(p_Index), 9);
+    return BookFixture::container(document(p_Index));
 }
 
 } // namespace SyntheticBooks

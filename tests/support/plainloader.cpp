@@ -1,16 +1,19 @@
 #include "plainloader.h"
 
 #include "bibleelement.h"
+#include "bookformat.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
-QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
+QString plainRead(const QByteArray &p_Stored, QList<PlainBook> &p_Books)
 {
-    QFile file(p_Path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = qUncompress(file.readAll());
+    QByteArray bytes = p_Stored;
+    if (bytes.size() > BookFormat::lengthBytes &&
+        BookFormat::documentLength(bytes) > BookFormat::maxDocumentBytes)
+        return QString();
+    bytes = qUncompress(bytes);
+    if (bytes.size() > int(BookFormat::maxDocumentBytes))
+        return QString();
     const QString document =
         QString::fromUtf8(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
     if (document.isEmpty())
@@ -19,15 +22,21 @@ QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books)
     int current = -1;
     reader.readNext();
     while (!reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == QString("BOOK")) {
-            p_Books.append(PlainBook{reader.attributes().value(QString("NAME")).toString(), {}});
+        if (reader.tokenType() == QXmlStreamReader::DTD)
+            return QString();
+        if (reader.isStartElement() && reader.name() == QString(BookFormat::bookTag)) {
+            p_Books.append(
+                PlainBook{reader.attributes().value(QString(BookFormat::nameKey)).toString(), {}});
             current = p_Books.size() - 1;
-        } else if (reader.isStartElement() && reader.name() == QString("WORD") && current >= 0) {
+        } else if (reader.isStartElement() && reader.name() == QString(BookFormat::wordTag) &&
+                   current >= 0) {
             const QXmlStreamAttributes a = reader.attributes();
+            const auto value = [&a](BookFormat::WordField p_Field) {
+                return a.value(QString(BookFormat::wordKeys[p_Field])).toString();
+            };
             p_Books[current].words.append(
-                PlainWord{a.value(QString("NAME")).toString(), a.value(QString("TEXT")).toString(),
-                          a.value(QString("PRON")).toString(), a.value(QString("TYPE")).toString(),
-                          a.value(QString("SYNONYMS")).toString()});
+                PlainWord{value(BookFormat::Name), value(BookFormat::Text), value(BookFormat::Pron),
+                          value(BookFormat::Type), value(BookFormat::Synonyms)});
         }
         reader.readNext();
     }

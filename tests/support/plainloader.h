@@ -8,8 +8,9 @@ class BibleElement;
 
 // The book loader as plainly written as possible: the document decoded to a
 // QString up to the first NUL, every attribute looked up by a QString, the
-// result as plain values. The window's loader must build exactly what this
-// builds, on any file.
+// result as plain values. A document longer than BookFormat::maxDocumentBytes,
+// or named so by its header, and a document type declaration fail the book. readBook must build
+// exactly what this builds, on any file.
 struct PlainWord
 {
     QString name, text, pron, type, synonyms;
@@ -27,11 +28,11 @@ struct PlainBook
     bool operator==(const PlainBook &o) const { return name == o.name && words == o.words; }
 };
 
-// Appends the books of the file at p_Path to p_Books and returns the last
-// one's name, or an empty name on any failure, as the window's loader does.
-QString plainLoad(const QString &p_Path, QList<PlainBook> &p_Books);
+// Appends the books of the stored book file p_Stored to p_Books and returns
+// the last one's name, or an empty name on any failure, as readBook does.
+QString plainRead(const QByteArray &p_Stored, QList<PlainBook> &p_Books);
 
-// The books a window holds, as plain values.
+// Book elements as plain values.
 QList<PlainBook> plainView(const QList<BibleElement *> &p_Books);
 
 #endif // PLAINLOADER_H
