@@ -567,17 +567,33 @@ def plan(word, wn, webster, cmu):
 
 def compound_ipa(token, wn, cmu):
     """A medical compound unknown as a whole, said as a combining form and a word
-    that the WordNet or CMU knows: neuro + developmental; "" otherwise."""
+    that the WordNet or CMU knows (neuro + developmental), or as a known word and
+    a stressed ending (sigmoid + oscopy); "" otherwise."""
     word = token.lower()
     if word in cmu:
         return ""
+    def said(part):
+        return known_phones(part, wn) or (cmu[part][0] if part in cmu else "") or \
+            compound_ipa_phones(part)
+
+    def compound_ipa_phones(part):
+        for suffix, phones in pron.SUFFIXES.items():
+            stem = part[:-len(suffix)]
+            # The stem a word of the WordNet's, as spelled: mastoid in mastoiditis,
+            # not the metre that CMU would find in metritis.
+            if part.endswith(suffix) and len(stem) > 4 and any(
+                    (stem, pos) in wn.senses for pos in "nva"):
+                known = known_phones(stem, wn) or (cmu[stem][0] if stem in cmu else "")
+                if known:
+                    return re.sub(r"1\b", "2", pron.one_primary(known)) + " " + phones
+        return ""
+
     for prefix, phones in sorted(pron.PREFIXES.items(), key=lambda p: -len(p[0])):
         rest = word[len(prefix):]
-        if word.startswith(prefix) and len(rest) > 3:
-            said = known_phones(rest, wn) or (cmu[rest][0] if rest in cmu else "")
-            if said:
-                return pron.ipa(phones + " " + pron.one_primary(said))
-    return ""
+        if word.startswith(prefix) and len(rest) > 3 and said(rest):
+            return pron.ipa(phones + " " + pron.one_primary(said(rest)))
+    compound = compound_ipa_phones(word)
+    return pron.ipa(compound) if compound else ""
 
 
 def said_as_word(acronym):

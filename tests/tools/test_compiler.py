@@ -57,11 +57,16 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(pron.with_stresses("K AE1 T", [0, 1]), "K AE1 T")
 
     def test_compounds_of_a_combining_form_and_a_known_word(self):
-        wn = type("WordNet", (), {"prons": {}})()
+        wn = type("WordNet", (), {"prons": {}, "senses": {}})()
         cmu = {"hyoid": ["HH AY1 OY0 D"], "sternum": ["S T ER1 N AH0 M"]}
         self.assertEqual(compiler.compound_ipa("sternohyoid", wn, cmu), "ˌstɝnoʊˈhaɪɔɪd")
         self.assertEqual(compiler.compound_ipa("sternum", wn, cmu), "")  # known as a whole
         self.assertEqual(compiler.compound_ipa("neuroxyz", wn, cmu), "")  # rest unknown
+        wn.senses = {("mastoid", "n"): ["x"]}
+        cmu["mastoid"] = ["M AE1 S T OY0 D"]
+        cmu["metre"] = ["M IY1 T ER0"]
+        self.assertEqual(compiler.compound_ipa("mastoiditis", wn, cmu), "ˌmæstɔɪˈdaɪtɪs")
+        self.assertEqual(compiler.compound_ipa("metritis", wn, cmu), "")  # no WordNet stem
 
     def test_abbreviations_said_letter_by_letter_or_as_a_word(self):
         wn = type("WordNet", (), {"prons": {("AIDS", "n"): [("eɪdz", "")]}})()

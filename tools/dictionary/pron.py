@@ -92,6 +92,27 @@ PREFIXES = {
     "lympho": "L IH2 M F OW0", "angio": "AE2 N JH IY0 OW0", "leuko": "L UW2 K OW0",
     "erythro": "IH0 R IH2 TH R OW0", "chondro": "K AA2 N D R OW0", "dermato": "D ER2 M AH0 T OW0",
     "non": "N AA2 N", "post": "P OW2 S T", "sub": "S AH2 B", "peri": "P EH2 R IY0",
+    "pro": "P R OW0", "pre": "P R IY2", "para": "P EH2 R AH0", "meta": "M EH2 T AH0",
+    "endo": "EH2 N D OW0", "exo": "EH2 K S OW0", "epi": "EH2 P IH0", "hemi": "HH EH2 M IY0",
+    "semi": "S EH2 M IY0", "mono": "M AA2 N OW0", "ortho": "AO2 R TH OW0", "dys": "D IH0 S",
+    "brady": "B R AE2 D IY0", "tachy": "T AE2 K IY0", "oligo": "AA2 L IH0 G OW0",
+    "hydro": "HH AY2 D R OW0", "cyto": "S AY2 T OW0", "histo": "HH IH2 S T OW0",
+    "patho": "P AE2 TH OW0", "pharmaco": "F AA2 R M AH0 K OW0", "pneumo": "N UW2 M OW0",
+    "encephalo": "EH0 N S EH2 F AH0 L OW0", "arthro": "AA2 R TH R OW0", "dermo": "D ER2 M OW0",
+    "glio": "G L AY2 OW0", "neo": "N IY2 OW0", "auto": "AO2 T OW0", "uro": "Y UH2 R OW0",
+    "adeno": "AE2 D AH0 N OW0", "fibro": "F AY2 B R OW0", "myelo": "M AY2 AH0 L OW0",
+    "spondylo": "S P AA2 N D AH0 L OW0", "thrombo": "TH R AA2 M B OW0",
+    "colo": "K OW2 L OW0", "cranio": "K R EY2 N IY0 OW0", "cerebro": "S EH2 R AH0 B R OW0",
+    "gluco": "G L UW2 K OW0", "lipo": "L IH2 P OW0", "onco": "AA2 NG K OW0",
+}
+# Endings that carry the main stress, as CMU phones: the word before them
+# keeps only a secondary stress (sigmoid + oscopy, mastoid + itis).
+SUFFIXES = {
+    "itis": "AY1 T IH0 S", "ectomy": "EH1 K T AH0 M IY0", "otomy": "AA1 T AH0 M IY0",
+    "ostomy": "AA1 S T AH0 M IY0", "ology": "AA1 L AH0 JH IY0",
+    "ologist": "AA1 L AH0 JH IH0 S T", "opathy": "AA1 P AH0 TH IY0", "osis": "OW1 S IH0 S",
+    "oma": "OW1 M AH0", "emia": "IY1 M IY0 AH0", "algia": "AE1 L JH AH0",
+    "oscopy": "AA1 S K AH0 P IY0", "ography": "AA1 G R AH0 F IY0", "uria": "UH1 R IY0 AH0",
 }
 
 
