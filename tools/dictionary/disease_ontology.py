@@ -1,9 +1,9 @@
 """The Human Disease Ontology's subset files (OBO): diseases with definitions."""
 
-import os
 import re
-import tarfile
 from collections import namedtuple
+
+from . import sources
 
 Disease = namedtuple("Disease", "id name definition synonyms")
 
@@ -23,20 +23,6 @@ RELATIONS = [
     ("composed_of", "composed of"),
     ("characterized_by", "characterized by"),
 ]
-
-
-def _obo_texts(path):
-    if os.path.isdir(path):
-        for root, _, names in os.walk(path):
-            for name in sorted(names):
-                if name.endswith(".obo"):
-                    with open(os.path.join(root, name), encoding="utf-8") as f:
-                        yield f.read()
-        return
-    with tarfile.open(path) as archive:
-        for member in sorted(archive.getmembers(), key=lambda m: m.name):
-            if member.isfile() and member.name.endswith(".obo"):
-                yield archive.extractfile(member).read().decode("utf-8")
 
 
 def _quoted(value):
@@ -65,7 +51,7 @@ def _first_relation_only(definition):
 def diseases(path):
     """Every disease that is not obsolete and has a definition, by DOID, in DOID order."""
     found = {}
-    for text in _obo_texts(path):
+    for _, text in sources.texts(path, ".obo"):
         for stanza in text.split("\n\n"):
             if not stanza.startswith("[Term]"):
                 continue

@@ -5,34 +5,17 @@ by their id ("14105785-n"); sense ids are WordNet sense keys
 ("stroke%1:26:00::"), which stay the same from one WordNet to the next.
 """
 
-import os
 import re
-import tarfile
 from collections import defaultdict, namedtuple
 
 import yaml
+
+from . import sources
 
 Synset = namedtuple("Synset", "key pos lexfile words relations gloss")
 
 POS = {"n": "n", "v": "v", "a": "a", "s": "a", "r": "r"}
 _LOADER = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
-
-
-def _yaml_files(path):
-    """(name, text) of the YAML sources, in name order."""
-    if os.path.isdir(path):
-        for root, _, names in os.walk(path):
-            for name in sorted(names):
-                if name.endswith(".yaml"):
-                    with open(os.path.join(root, name), encoding="utf-8") as f:
-                        yield name, f.read()
-        return
-    with tarfile.open(path) as archive:
-        members = sorted((m for m in archive.getmembers()
-                          if m.isfile() and m.name.endswith(".yaml")
-                          and "/src/yaml/" in "/" + m.name), key=lambda m: m.name)
-        for member in members:
-            yield os.path.basename(member.name), archive.extractfile(member).read().decode("utf-8")
 
 
 def _definition(synset):
@@ -49,7 +32,7 @@ class WordNet:
         self.prons = {}  # (lemma, pos) -> [(ipa, variety)]
         self.hyponyms = defaultdict(list)
         pertains = []
-        for name, text in _yaml_files(path):
+        for name, text in sources.texts(path, ".yaml"):
             data = yaml.load(text, Loader=_LOADER)
             if name.startswith("entries-"):
                 for lemma, by_pos in data.items():
