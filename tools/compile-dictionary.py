@@ -507,10 +507,9 @@ def pronounce(words, wn, webster, cmu):
                     parts = []
                     break
                 form = webster_form(part, webster)
-                vowels = sum(p[-1].isdigit() for p in phones.split())
                 phones = pron.with_stresses(phones, pron.webster_stresses(form) if form else
                                             keep_secondary(phones, pron.ending_stresses(
-                                                part, vowels)))
+                                                part, phones)))
                 part = pron.ipa(pron.one_primary(phones))
             parts.append(part)
         if parts:

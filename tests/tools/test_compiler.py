@@ -53,6 +53,14 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(stresses, [2, 0, 1, 0])
         self.assertEqual(pron.with_stresses("K AA1 R S IH0 N OW0 M AH0", stresses),
                          "K AA2 R S IH0 N OW1 M AH0")
+        # Without Webster, the ending: -itis, and -ia said as one or as two vowels.
+        self.assertEqual(pron.ending_stresses("otitis", "OW0 T AY0 T IH1 S"), [0, 1, 0])
+        self.assertEqual(pron.ending_stresses("dyssynergia", "D IH1 S IH0 N ER0 JH IY0 AH0"),
+                         [0, 0, 1, 0, 0])
+        self.assertEqual(pron.ending_stresses("dyskinesia", "D IH0 S K AY1 N IY0 ZH AH0"),
+                         [0, 0, 1, 0])
+        self.assertEqual(pron.ending_stresses("dysplasia", "D IH1 S P L EY0 ZH AH0"), [0, 1, 0])
+        self.assertEqual(pron.ending_stresses("stroke", "S T R OW1 K"), [])
         # Counts that differ leave the phones alone.
         self.assertEqual(pron.with_stresses("K AE1 T", [0, 1]), "K AE1 T")
 

@@ -141,13 +141,18 @@ ENDINGS = [
 ]
 
 
-def ending_stresses(word, count):
-    """A stress pattern for a word of count syllables from its classical ending:
-    the main stress where the ending puts it, nothing else stressed; [] without
-    such an ending."""
-    for pattern, from_end in ENDINGS:
-        if re.search(pattern, word.lower()) and count >= from_end:
-            return [1 if i == count - from_end else 0 for i in range(count)]
+def ending_stresses(word, phones):
+    """A stress pattern for the phones of a word from its classical ending: the
+    main stress where the ending puts it, nothing else stressed; [] without such
+    an ending. An ending -ia said as two vowels stresses the syllable before
+    them (dys-syn-ˈer-gi-a), said as one the syllable before it (dys-ˈpla-sia)."""
+    units = phones.split()
+    vowels = [p for p in units if p[-1].isdigit()]
+    two = len(units) > 1 and units[-2][:2] in ("IY", "IH") and units[-1] == "AH0"
+    endings = ENDINGS + [(r"ia$", 3 if two else 2)]
+    for pattern, from_end in endings:
+        if re.search(pattern, word.lower()) and len(vowels) >= from_end:
+            return [1 if i == len(vowels) - from_end else 0 for i in range(len(vowels))]
     return []
 
 
