@@ -188,14 +188,16 @@ GLOSS_WORDS = {
     "noun.substance": CLINICAL + r"|body|bodily|brain|blood|physiological|hormones?|stomach|"
                       r"neurotransmitters?|metaboli\w+|liver|kidneys?|urine",
     "noun.person": r"patients?|physicians?|medical|surgeon|nurses?|psychiatr\w+|"
-                   r"therap\w+|dentist\w*|obstetric\w*|pediatric\w*|skeletal",
+                   r"therap\w+|dentist\w*|obstetric\w*|pediatric\w*|skeletal|"
+                   r"suffering from|afflicted with",
     "noun.cognition": CLINICAL + r"|cutaneous|newborn",
     "noun.object": CLINICAL + r"|kidneys?|bladder|gall ?bladder",
     "noun.time": CLINICAL + r"|pregnancy",
     "noun.event": CLINICAL + r"|injury to the \w+",
     "noun.communication": CLINICAL,
     "noun.attribute": CLINICAL,
-    "adj.all": CLINICAL + r"|fetal|heredity",
+    # "disorder" alone is no medical word for an adjective: "in utter disorder".
+    "adj.all": CLINICAL.replace("disorders?|", "") + r"|fetal|heredity",
 }
 GLOSS_RULES = {lexfile: re.compile(r"\b(?:%s)\b" % words, re.I)
                for lexfile, words in GLOSS_WORDS.items()}
@@ -223,6 +225,8 @@ INCLUDED = [
     "basal_metabolic_rate%1:22:00::",
 ]
 
+# Senses marked as offensive anywhere in the gloss: "now considered offensive".
+OFFENSIVE = re.compile(r"\b(?:offensive|derogatory|disparaging)\b", re.I)
 INFORMAL = re.compile(
     r"^\(?(?:an? |(?:British|old-fashioned) )?(informal|slang|obscene|vulgar|offensive|"
     r"derogatory|disparaging|colloquial|ethnic slur|street names? for)\b", re.I)
@@ -252,7 +256,7 @@ def medical_synsets(wn, medical_tokens):
 
     medical = set()
     for key, synset in wn.synsets.items():
-        if INFORMAL.match(synset.gloss) or key in not_body:
+        if INFORMAL.match(synset.gloss) or OFFENSIVE.search(synset.gloss) or key in not_body:
             continue
         if NOT_HUMAN.search(synset.gloss) and key not in included:
             continue

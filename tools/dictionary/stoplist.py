@@ -32,7 +32,10 @@ STOPLIST = {
     "red devil", "yellow jacket", "tornado", "jungle juice", "smoke",
     # everyday words with a minor or dated medical sense
     "spot", "touch", "lunacy", "bout", "turn", "ill", "puff", "activity", "unease",
-    "uneasiness", "atypicality", "balsam",
+    "uneasiness", "atypicality", "balsam", "form", "figure", "build", "hooks", "meat hooks",
+    "maulers",
+    # names for people with an illness that readers find stigmatising or slang
+    "psycho", "mental case", "wetter", "lazar", "leper", "mongoloid", "mongol", "mongolism",
     # grooming, which WordNet files with the hair and skin
     "parting", "part", "bronzing powder",
 }
