@@ -36,6 +36,10 @@ class Pronunciation(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertEqual(notation(source), expected)
 
+    def test_r_coloured_schwa_before_a_vowel(self):
+        self.assertEqual(pron.ipa("S T ER0 IH1 L IH0 T IY0"), "stəˈɹɪlɪti")
+        self.assertEqual(pron.ipa("M AE1 K Y AH0 L ER0"), "ˈmækjəlɚ")
+
     def test_one_main_stress_per_word(self):
         self.assertEqual(pron.one_primary("EY1 T AE1 K S IY0 AH0"), "EY2 T AE1 K S IY0 AH0")
         self.assertEqual(pron.one_primary("AH0 T AE0 K S IY0 AH0"), "AH1 T AE0 K S IY0 AH0")

@@ -52,7 +52,12 @@ def primary_from_end(phones):
 
 
 def ipa(phones):
+    """IPA of CMU phones. An unstressed ER before a vowel is schwa and the r
+    that begins the next syllable: sterility /stəˈɹɪlɪti/, not /stɚˈɪlɪti/."""
     units = _split(phones)
+    for i in range(len(units) - 1, 0, -1):
+        if units[i - 1] == ("ER", 0) and units[i][1] is not None:
+            units[i - 1:i] = [("AH", 0), ("R", None)]
     syllables = sum(1 for _, s in units if s is not None)
     out, pending = [], []  # pending: consonants since the last vowel
     for symbol, stress in units:
