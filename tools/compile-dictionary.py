@@ -473,9 +473,8 @@ def finish(words, wn, webster, args):
     """Types, pronunciations and clean synonym lists; drops what must not ship."""
     shipped = [w for w in words if fold(w.name) not in STOPLIST and w.texts]
     for w in shipped:
-        if w.type != "Symbol":
-            w.type = "Term" if w.type == "Term" and not is_abbreviation(w.name) else \
-                ("Abbreviation" if w.type == "Term" else w.type)
+        if w.type == "Term" and is_abbreviation(w.name):
+            w.type = "Abbreviation"
         seen, synonyms = {fold(w.name)}, []
         for s in w.synonyms:
             s = re.sub(r"\s+", " ", gcide.decode_codes(s)).strip(" .;,")
