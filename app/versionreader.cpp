@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -71,7 +72,13 @@ bool readFileVersion(const std::wstring &p_Path, FileVersion &p_Version)
     QFile file(QString::fromStdWString(p_Path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray elf = file.readAll();
+    // Mapped rather than read: only the headers and the record are touched,
+    // not the whole executable. A file that cannot be mapped gives an empty
+    // array, which holds no version; of a file longer than an array can be,
+    // the part that fits is read.
+    const int size = int(qMin(file.size(), qint64(std::numeric_limits<int>::max())));
+    const uchar *mapped = file.map(0, size);
+    const QByteArray elf = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
 
     // Identification: the magic number, the class, little-endian data.
     if (!fits(elf, 0, EiData + 1) || !elf.startsWith("\177ELF") ||

@@ -185,6 +185,8 @@ private slots:
     void executables();
     void files_data();
     void files();
+    void fileThatCannotBeMapped();
+    void fileLongerThanAnArray();
 };
 
 void TestVersionReader::initTestCase()
@@ -283,6 +285,32 @@ void TestVersionReader::files()
         QCOMPARE(read.build, 7u);
         QCOMPARE(read.revision, 7u);
     }
+}
+
+void TestVersionReader::fileThatCannotBeMapped()
+{
+    // A kernel attribute file tells a size of a page but cannot be mapped.
+    const QString path = QStringLiteral("/sys/devices/system/cpu/online");
+    if (!QFileInfo(path).isReadable())
+        QSKIP("This system has no kernel attribute files.");
+    FileVersion read = {7, 7, 7, 7};
+    QVERIFY(!readFileVersion(path.toStdWString(), read));
+}
+
+void TestVersionReader::fileLongerThanAnArray()
+{
+    // The record lies at the start; the file goes on, sparse, past 2 GiB.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("long")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray good = readAll(QStringLiteral(FIXTURE_WITH_RECORD));
+    QCOMPARE(file.write(good), qint64(good.size()));
+    QVERIFY(file.resize(qint64(3) << 30));
+    file.close();
+    FileVersion read;
+    QVERIFY(readFileVersion(file.fileName().toStdWString(), read));
+    QCOMPARE(QString::fromStdString(fileVersionText(read)), QStringLiteral("2.10.0.65535"));
 }
 
 QTEST_GUILESS_MAIN(TestVersionReader)
