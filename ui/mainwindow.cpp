@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -36,10 +37,26 @@ private:
     BibleElement *m_Word;
 };
 
+// The background picture scaled to p_Width for a screen of p_Ratio: on a
+// denser screen from its double-size variant, so that it is drawn sharp in
+// the screen's pixels; at a ratio of 1 the plain picture scaled to the width.
+// It touches no widget, so it runs on a pool thread.
+QImage bookPicture(int p_Width, qreal p_Ratio)
+{
+    QImage picture(p_Ratio > 1 ? QStringLiteral("://images/the_book@2x.png")
+                               : QStringLiteral("://images/the_book.png"));
+    if (!picture.isNull()) {
+        picture = picture.scaledToWidth(qRound(p_Width * p_Ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(p_Ratio);
+    }
+    return picture;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0), m_SearchNumber(0)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_ClickX(0), m_ClickY(0), m_PictureWidth(0),
+      m_PictureRatio(0), m_SearchNumber(0)
 {
     ui->setupUi(this);
     m_CurrentElement = nullptr;
@@ -64,6 +81,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->bookmark_icon->hide();
     ui->title_label->setText(QCoreApplication::applicationName());
+
+    // The background for the form's size is decoded and scaled while the
+    // books load; the first resize event sets it.
+    prepareBackground();
 
     fillBooks();
     // The elements are children of the window too, listed after the form.
@@ -105,17 +126,20 @@ void MainWindow::resizeEvent(QResizeEvent *)
 {
     ui->backgroung_label->move(0, 0);
     ui->backgroung_label->resize(width(), height());
-    // On a denser screen the picture is scaled from its double-size variant to
-    // the screen's pixels, so that it is drawn sharp; at a ratio of 1 this is
-    // the plain picture scaled to the window's width.
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture(ratio > 1 ? QStringLiteral("://images/the_book@2x.png")
-                              : QStringLiteral("://images/the_book.png"));
-    if (!picture.isNull()) {
-        picture = picture.scaledToWidth(qRound(width() * ratio), Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(ratio);
-    }
-    ui->backgroung_label->setPixmap(picture);
+    if (width() != m_PictureWidth || devicePixelRatioF() != m_PictureRatio)
+        prepareBackground();
+    // A picture already set for this width and ratio stays as it is.
+    if (m_Picture.isCanceled())
+        return;
+    ui->backgroung_label->setPixmap(QPixmap::fromImage(m_Picture.result()));
+    m_Picture = QFuture<QImage>();
+}
+
+void MainWindow::prepareBackground()
+{
+    m_PictureWidth = width();
+    m_PictureRatio = devicePixelRatioF();
+    m_Picture = QtConcurrent::run(bookPicture, m_PictureWidth, m_PictureRatio);
 }
 
 void MainWindow::showAboutDialog()

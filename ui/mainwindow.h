@@ -3,7 +3,9 @@
 
 #include "wordsearch.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -49,6 +51,9 @@ private slots:
 private:
     friend struct WindowProbe; // the tests' view of the members below
 
+    // Starts making the background picture for the window's width and pixel
+    // ratio, on a pool thread.
+    void prepareBackground();
     // Shows p_Text as the one line of the results tree, in place of a list.
     void showSearchStop(const QString &p_Text);
 
@@ -57,6 +62,12 @@ private:
     int m_ClickX;
     int m_ClickY;
     BibleElement *m_CurrentElement;
+    // The background picture for the width and pixel ratio below, until the
+    // resize event sets it; a picture once set is made again only when one
+    // of the two changes.
+    QFuture<QImage> m_Picture;
+    int m_PictureWidth;
+    qreal m_PictureRatio;
     // The word search runs on the one thread of m_SearchPool; the watcher
     // brings its result back to the window, and the timer ends it when it
     // takes too long. Each search has a number, and stops once m_SearchNumber
