@@ -10,6 +10,11 @@ int main(int argc, char *argv[])
     // on a dense screen; both must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The windows paint with the raster engine and never with OpenGL, so the
+    // X11 platform need not load an OpenGL integration, a large part of the
+    // start-up time; a choice of the user's own is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
 
     QString version;
