@@ -1,6 +1,7 @@
 // The start-up benchmark's baseline: a blank frameless, translucent window of
-// the main window's size (the form's 732 × 521), started the way the program
-// starts its window.
+// the main window's size (the form's 732 × 521), shown the way the program
+// shows its window. It keeps Qt's default OpenGL integration, which the
+// program leaves out; QT_XCB_GL_INTEGRATION=none leaves it out here too.
 
 #include <QApplication>
 #include <QWidget>
