@@ -9,8 +9,9 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace {
 
@@ -315,9 +316,10 @@ bool LaidOutBook::typeValue(QString &p_Value)
 
 } // namespace
 
-// The buffer starts at the size the header names and grows only while the
-// stream goes on, never past the cap, so a header that lies cannot make it
-// allocate more.
+// The whole stream is inflated in one call into a buffer of the size the
+// header names, as the books are written. A header that names too little
+// makes the buffer double and the stream start again, never past the cap, so
+// a header that lies cannot make it allocate more.
 QByteArray inflateBook(const QByteArray &p_Stored)
 {
     if (p_Stored.size() <= BookFormat::lengthBytes)
@@ -325,28 +327,26 @@ QByteArray inflateBook(const QByteArray &p_Stored)
     const quint32 named = BookFormat::documentLength(p_Stored);
     if (named > BookFormat::maxDocumentBytes)
         return QByteArray();
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    const char *stream = p_Stored.constData() + BookFormat::lengthBytes;
+    const size_t streamSize = size_t(p_Stored.size() - BookFormat::lengthBytes);
     QByteArray document(qMax(int(named), 1), Qt::Uninitialized);
-    z_stream stream = {};
-    if (inflateInit(&stream) != Z_OK)
-        return QByteArray();
-    stream.next_in = reinterpret_cast<Bytef *>(
-        const_cast<char *>(p_Stored.constData() + BookFormat::lengthBytes));
-    stream.avail_in = uInt(p_Stored.size() - BookFormat::lengthBytes);
-    // Once the buffer is full at the cap, inflate makes no more progress
-    // unless the stream ends right there.
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (int(stream.total_out) == document.size())
-            document.resize(qMin(document.size() * 2, int(BookFormat::maxDocumentBytes)));
-        stream.next_out = reinterpret_cast<Bytef *>(document.data()) + stream.total_out;
-        stream.avail_out = uInt(document.size() - int(stream.total_out));
-        status = inflate(&stream, Z_NO_FLUSH);
+    for (;;) {
+        size_t length = 0;
+        const libdeflate_result result =
+            libdeflate_zlib_decompress(decompressor.get(), stream, streamSize, document.data(),
+                                       size_t(document.size()), &length);
+        if (result == LIBDEFLATE_SUCCESS) {
+            document.truncate(int(length));
+            return document;
+        }
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE ||
+            document.size() == int(BookFormat::maxDocumentBytes))
+            return QByteArray();
+        document = QByteArray(qMin(document.size() * 2, int(BookFormat::maxDocumentBytes)),
+                              Qt::Uninitialized);
     }
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return QByteArray();
-    document.truncate(int(stream.total_out));
-    return document;
 }
 
 QString readBook(const QByteArray &p_Stored, QObject *p_Parent, QList<BibleElement *> &p_Books)

@@ -197,6 +197,12 @@ void TestBookLoader::results_data()
         << "";
     QTest::newRow("header names 4 GB") << withLength(container(book), 0xFFFFFFFF) << ""
                                        << "";
+    // A header that names less than the document holds loses nothing.
+    QTest::newRow("header names too little")
+        << withLength(container(book), 10) << "List For Letter A"
+        << "List For Letter A:aorta,apex";
+    QTest::newRow("header names nothing") << withLength(container(book), 0) << "List For Letter A"
+                                          << "List For Letter A:aorta,apex";
     QTest::newRow("noncharacter") << container(prolog + "<BOOK NAME=\"A\">" +
                                                word("a\xef\xbf\xbe") + "</BOOK>")
                                   << ""

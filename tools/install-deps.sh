@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake qtbase5-dev qtbase5-dev-tools zlib1g-dev
+    build-essential cmake qtbase5-dev qtbase5-dev-tools
+    libdeflate-dev pkg-config # the book reader inflates the books with libdeflate
     fonts-dejavu-core # the toolkit ships no font; the program and its tests need one
     xvfb xauth xdotool
     librsvg2-bin # rsvg-convert draws the book at the size a test's screen needs
@@ -12,7 +13,7 @@ packages=(
     # the program with, and xprop to see the bus's address on the display.
     at-spi2-core dbus-daemon python3 python3-pyatspi x11-utils
     clang clang-format libbenchmark-dev
-    libxcb-damage0-dev pkg-config # the start-up benchmark
+    libxcb-damage0-dev # the start-up benchmark
     libclang-rt-14-dev # clang's sanitizer and libFuzzer runtimes, only recommended by clang
     desktop-file-utils appstream dpkg-dev file
     python3-yaml # the dictionary compiler's tests
