@@ -54,6 +54,7 @@ private slots:
     void startsReady();
     void backgroundFollowsWidth_data();
     void backgroundFollowsWidth();
+    void backgroundKeptAtSameWidth();
     void dragMovesWindow_data();
     void dragMovesWindow();
     void pressTakenByChildDoesNotDrag();
@@ -353,6 +354,20 @@ void TestMainWindow::backgroundFollowsWidth()
     QTRY_COMPARE(background->geometry(), QRect(QPoint(0, 0), windowSize));
     QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), pictureSize);
     QVERIFY(!background->hasScaledContents());
+}
+
+// A resize that keeps the width keeps the picture that is set, unscaled again.
+void TestMainWindow::backgroundKeptAtSameWidth()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *background = child<QLabel>(window, "backgroung_label");
+    const QPixmap picture = background->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
+    window.resize(window.width(), window.height() + 80);
+    QTRY_COMPARE(background->height(), window.height());
+    QCOMPARE(background->pixmap(Qt::ReturnByValue).cacheKey(), picture.cacheKey());
 }
 
 void TestMainWindow::dragMovesWindow_data()
