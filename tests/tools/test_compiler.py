@@ -113,6 +113,40 @@ class DiseaseOntology(unittest.TestCase):
             "Virus B, which is transmitted by ticks. The infection has symptoms including "
             "fever, and rash.")
 
+    def test_tissues_of_origin_and_categories_read_as_prose(self):
+        for definition, expected in [
+            # the tissue a cancer arises from is no cause of it
+            ("A cancer that has_material_basis_in abnormally proliferating cells derives_from "
+             "epithelial cells.", "A cancer that arises from epithelial cells."),
+            ("A glioma that is has_material_basis_in astrocyte cells.",
+             "A glioma that arises from astrocyte cells."),
+            ("A neoplasm that has_material_basis_in the endometrium.",
+             "A neoplasm that arises from the endometrium."),
+            ("A tumour that is characterized by abnormally proliferating cells, derives_from "
+             "germ cells.", "A tumour that arises from germ cells."),
+            ("A tumour of the brainstem, has_material_basis_in abnormally proliferating cells.",
+             "A tumour of the brainstem, consists of abnormally proliferating cells."),
+            ("A dysplasia that is has_material_basis_in homozygous mutation in the POP1 gene.",
+             "A dysplasia that is caused by homozygous mutation in the POP1 gene."),
+            # a participle after a noun, the verb after a conjunction or an adverb
+            ("A sarcoma that has_material_basis_in neural crest cells derives_from the "
+             "neuroectoderm.", "A sarcoma that arises from neural crest cells derived from the "
+             "neuroectoderm."),
+            ("A chordoma that histologically derives_from chondroma.",
+             "A chordoma that histologically arises from chondroma."),
+            # the ontology's category names and dated words
+            ("A cell type benign neoplasm.", "A benign neoplasm."),
+            ("An organ system cancer.", "A cancer."),
+            ("A disease of anatomical entity that is located_in the skin.",
+             "A disease that is located in the skin."),
+            ("A primary bacterial infectious disease.", "A bacterial infectious disease."),
+            ("A syndrome characterized by mental retardation.",
+             "A syndrome characterized by intellectual disability."),
+        ]:
+            with self.subTest(definition=definition):
+                self.assertEqual(compiler.article(disease_ontology.prose(
+                    disease_ontology._first_relation_only(definition))), expected)
+
 
 class Articles(unittest.TestCase):
     def test_articles_follow_the_sound(self):
