@@ -176,12 +176,30 @@ def looked_up(synonym, name):
     """True for a synonym that readers type as a name of its own: a plain name of
     words, not a code, a list or a name in the ontology's inverted order, that
     shares a word with the name (the ontology's looser synonyms, such as "near
-    vision" for myopia, stay synonyms)."""
+    vision" for myopia, stay synonyms) and names no narrower disease."""
     def words(text):
         return {re.sub(r"'s?$", "", w) for w in re.split(r"[ -]", text.lower()) if len(w) > 3}
     return bool(re.fullmatch(r"[A-Za-z][A-Za-z' -]*[a-z]", synonym)) and " - " not in synonym and \
         not re.search(r"\b[A-Z0-9]{2,}\b", synonym) and len(synonym.split()) <= 6 and \
-        synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name))
+        synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name)) and \
+        not qualifiers(synonym) - qualifiers(name)
+
+
+# Words that make a name narrower than the disease it is filed under: the
+# ontology lists "acute hepatitis", "childhood ganglioglioma" and "appendicitis
+# with peritoneal abscess" as synonyms of the disease itself, whose definition
+# would be wrong for them. Words of one group say the same: pediatric, childhood.
+QUALIFIERS = {"acute": "acute", "subacute": "acute", "chronic": "chronic", "primary": "primary",
+              "adult": "adult", "childhood": "child", "pediatric": "child", "paediatric": "child",
+              "juvenile": "child", "infantile": "child", "congenital": "congenital",
+              "familial": "familial", "hereditary": "familial", "inherited": "familial",
+              "sporadic": "sporadic", "benign": "benign", "central": "central",
+              "idiopathic": "idiopathic", "progressive": "progressive", "isolated": "isolated",
+              "with": "with", "without": "with"}
+
+
+def qualifiers(name):
+    return {QUALIFIERS[w] for w in re.split(r"[ -]", name.lower()) if w in QUALIFIERS}
 
 
 # --- GCIDE ---------------------------------------------------------------
@@ -441,14 +459,16 @@ def compile_words(args):
 
 
 def same_sense(correction, named, by_fold):
-    """The WordNet words among a correction's synonyms that carry the sense it
-    corrects: those with the text of the WordNet word of its own name, or
+    """The source words among a correction's synonyms that carry the sense it
+    corrects: those with the text of the source word of its own name, or
     without such a word all of them (Noonan's syndrome for Noonan syndrome).
     A lemma that the correction does not name keeps its text: the synset of
-    radiologist also holds radiotherapist."""
-    wrong = {w.texts[0][0] for w in named if w.source == "wordnet"}
+    radiologist also holds radiotherapist. The Disease Ontology's names of one
+    disease share its text, so one correction mends them all."""
+    sources = ("wordnet", "disease ontology")
+    wrong = {w.texts[0][0] for w in named if w.source in sources}
     return [w for synonym in correction.synonyms for w in by_fold.get(fold(synonym), [])
-            if w.source == "wordnet" and w not in named and (not wrong or w.texts[0][0] in wrong)]
+            if w.source in sources and w not in named and (not wrong or w.texts[0][0] in wrong)]
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains

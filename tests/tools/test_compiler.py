@@ -12,7 +12,7 @@ _spec = importlib.util.spec_from_file_location(
     "compile_dictionary", os.path.join(TOOLS, "compile-dictionary.py"))
 compiler = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(compiler)
-from dictionary import books, disease_ontology, pron  # noqa: E402
+from dictionary import books, disease_ontology, oewn, pron, selection  # noqa: E402
 
 
 def notation(ipa_text):
@@ -148,6 +148,61 @@ class DiseaseOntology(unittest.TestCase):
                     disease_ontology._first_relation_only(definition))), expected)
 
 
+class FakeWordNet:
+    """Synsets keyed by sense key below the given parents; every other sense key
+    that the selection names exists and has no hyponyms but these."""
+    class Keys(dict):
+        def __contains__(self, key):
+            return True
+
+        def __missing__(self, key):
+            return key
+
+    class Roots(dict):
+        def __missing__(self, key):
+            return oewn.Synset(key, "n", "noun.Tops", [], {}, "")
+
+    def __init__(self, rows):
+        self.sense_synset = self.Keys()
+        self.synsets, self.hyponyms, self.pertainyms = self.Roots(), {}, {}
+        for key, lexfile, words, gloss, parent in rows:
+            self.synsets[key] = oewn.Synset(key, "n", lexfile, words, {}, gloss)
+            if parent:
+                self.hyponyms.setdefault(parent, []).append(key)
+
+    hyponym_closure = oewn.WordNet.hyponym_closure
+
+
+class Selection(unittest.TestCase):
+    def test_leaks_stay_out(self):
+        drug, weak = "drug%1:06:00::", "physical_condition%1:26:00::"
+        rows = [
+            # tobacco hangs below drug of abuse
+            ("tobacco%1:06:00::", "noun.artifact", ["tobacco"], "dried leaves", drug),
+            ("cigar", "noun.artifact", ["cigar"], "a roll of tobacco", "tobacco%1:06:00::"),
+            ("diazepam", "noun.artifact", ["diazepam"], "a tranquilizer", drug),
+            ("bedlam", "noun.artifact", ["booby hatch"],
+             "pejorative terms for an insane asylum", "hospital%1:14:00::"),
+            # disorder as confusion, patient as an adjective
+            ("disruption", "noun.act", ["disruption"], "the act of causing disorder", None),
+            ("chaos", "noun.state", ["chaos"], "a state of confusion and disorder", None),
+            ("ddx", "noun.act", ["differential diagnosis"],
+             "a method of telling apart a disorder with no unique signs", None),
+            ("sufferance", "noun.attribute", ["sufferance"], "patient endurance of pain", None),
+            ("meekness", "noun.attribute", ["meekness"], "a disposition to be patient", None),
+            ("bedpan", "noun.artifact", ["bedpan"], "a vessel used by a bedridden patient", None),
+            # below a weak root, a word of the medical list but about plants or a mood
+            ("tropism", "noun.act", ["phototropism"], "an orienting response to light", weak),
+            ("oestrus", "noun.state", ["oestrus"], "applies to nonhuman mammals: heat", weak),
+            ("fever", "noun.feeling", ["fever"], "a state of nervous excitement", weak),
+            ("impotence", "noun.state", ["impotence"], "an inability to copulate", weak),
+        ]
+        medical = selection.medical_synsets(
+            FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
+        self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
+                         ["bedpan", "ddx", "diazepam", "impotence"])
+
+
 class Articles(unittest.TestCase):
     def test_articles_follow_the_sound(self):
         for text, expected in [("An vascular disease", "A vascular disease"),
@@ -173,6 +228,14 @@ class Names(unittest.TestCase):
                         "thrombasthenia of Glanzmann"]:
             self.assertFalse(compiler.looked_up(synonym, "Glanzmann's thrombasthenia"))
         self.assertFalse(compiler.looked_up("near vision", "myopia"))
+        # A narrower disease is no name of the wider one; a word of the same group is.
+        for synonym, name, expected in [
+                ("acute hepatitis", "hepatitis", False),
+                ("childhood ganglioglioma", "ganglioglioma", False),
+                ("appendicitis with peritoneal abscess", "appendicitis", False),
+                ("paediatric germ cell cancer", "childhood germ cell cancer", True),
+                ("familial spastic paraplegia", "hereditary spastic paraplegia", True)]:
+            self.assertEqual(compiler.looked_up(synonym, name), expected, synonym)
 
     def test_modern_spelling(self):
         self.assertEqual(compiler.modern("hyperæsthesia"), "hyperaesthesia")
@@ -199,6 +262,17 @@ class Corrections(unittest.TestCase):
 
         correction = self.word("radiologist", "A doctor who reads images.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [radiologist], by_fold), [])
+
+    def test_a_correction_reaches_the_ontology_names_of_its_disease(self):
+        wrong = "An endocrine gland located in the pineal gland."
+        named = self.word("pineal gland cancer", wrong, "disease ontology")
+        twin = self.word("pineal body neoplasm", wrong, "disease ontology")
+        other = self.word("pinealoma", "A tumour of the pineal gland.", "disease ontology")
+        by_fold = {compiler.fold(w.name): [w] for w in (named, twin, other)}
+        correction = self.word("pineal gland cancer", "A tumour of the pineal region.",
+                               "supplement")
+        correction.synonyms = ["pineal body neoplasm", "pinealoma"]
+        self.assertEqual(compiler.same_sense(correction, [named], by_fold), [twin])
 
 
 class Gates(unittest.TestCase):

@@ -153,6 +153,7 @@ EXCLUDED = [
     "hairdo%1:08:00::",  # hairdo
     "plant_disease%1:26:00::",  # plant disease
     "perversion%1:04:01::",  # perversion
+    "tobacco%1:06:00::",  # tobacco, cigars, snuff: below drug of abuse
 ]
 
 # Lexicographer files whose hyponyms are never followed from a medical root:
@@ -176,7 +177,11 @@ MEDICAL_WORDS = re.compile(
 # A synset outside the medical trees whose gloss names a medical setting is
 # medical too (a stent is a tube, dopamine a monoamine): the words that count
 # depend on the file, so that "blood" makes a substance medical but not a person.
-CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|disorders?|patients?|respiratory|"
+# Disorder as a mass noun is mere confusion ("a state of disorder", "causing
+# disorder"); a patient is no adjective ("patient endurance", "be patient and").
+DISORDER = r"disorders|(?<=\w )(?<!of )(?<!and )(?<!causing )(?<!great )(?<!in )disorder"
+CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|" + DISORDER + r"|"
+            r"patients|(?<!be )(?<!showing )patient(?! and\b| endurance)|respiratory|"
             r"physicians?|diagnos(?:is|tic|e)|therap(?:y|eutic)|symptoms?|infection|"
             r"inflammation|clinical|hospital|syndrome|pathological")
 GLOSS_WORDS = {
@@ -197,7 +202,7 @@ GLOSS_WORDS = {
     "noun.communication": CLINICAL,
     "noun.attribute": CLINICAL,
     # "disorder" alone is no medical word for an adjective: "in utter disorder".
-    "adj.all": CLINICAL.replace("disorders?|", "") + r"|fetal|heredity",
+    "adj.all": CLINICAL.replace(DISORDER + "|", "") + r"|fetal|heredity",
 }
 GLOSS_RULES = {lexfile: re.compile(r"\b(?:%s)\b" % words, re.I)
                for lexfile, words in GLOSS_WORDS.items()}
@@ -211,6 +216,13 @@ NOT_HUMAN = re.compile(
     r"lambs|fish|livestock|plants|animals)\b(?! and (?:animals|humans|man)\b)|"
     r"\bplant (?:hormone|virus|pathogen|disease)",
     re.I)
+# Feelings below a weak root are moods, not conditions (buck fever, rage).
+# A word of the medical word list below a weak root is medical unless its
+# gloss is about animals, plants or breeding (tropism, oestrus, crossbreeding)
+# or about people in general (a sensation is public excitement).
+NOT_PERSONAL = re.compile(
+    r"\b(?:nonhuman|animals|animal's|plants?|organisms?|hybrids?|species|varieties|breeding|"
+    r"orienting response|locomotor|public|multiplying|parents|mushrooms|raw food)\b", re.I)
 SPECIALIST = re.compile(r"an? (?:physician |medical )?specialist in (\w+)")
 
 # Medical senses that no rule above reaches.
@@ -226,7 +238,7 @@ INCLUDED = [
 ]
 
 # Senses marked as offensive anywhere in the gloss: "now considered offensive".
-OFFENSIVE = re.compile(r"\b(?:offensive|derogatory|disparaging)\b", re.I)
+OFFENSIVE = re.compile(r"\b(?:offensive|derogatory|disparaging|pejorative)\b", re.I)
 INFORMAL = re.compile(
     r"^\(?(?:an? |(?:British|old-fashioned) )?(informal|slang|obscene|vulgar|offensive|"
     r"derogatory|disparaging|colloquial|ethnic slur|street names? for)\b", re.I)
@@ -265,8 +277,10 @@ def medical_synsets(wn, medical_tokens):
                 or GLOSS_TAGS.match(synset.gloss) \
                 or any(t in topics for t in synset.relations.get("domain_topic", [])):
             medical.add(key)
-        elif key in weak and (MEDICAL_WORDS.search(synset.gloss) or any(
-                w.lower() in medical_tokens for w in synset.words)):
+        elif key in weak and synset.lexfile != "noun.feeling" and (
+                MEDICAL_WORDS.search(synset.gloss) or any(
+                    w.lower() in medical_tokens for w in synset.words)
+                and not NOT_PERSONAL.search(synset.gloss)):
             medical.add(key)
         elif (rule and rule.search(synset.gloss) or key in glossed and MEDICAL_WORDS.search(
                 synset.gloss)):

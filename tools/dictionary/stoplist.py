@@ -38,4 +38,18 @@ STOPLIST = {
     "psycho", "mental case", "wetter", "lazar", "leper", "mongoloid", "mongol", "mongolism",
     # grooming, which WordNet files with the hair and skin
     "parting", "part", "bronzing powder",
+    # slang of drug taking, and everyday verbs with a minor medical sense
+    "fixer", "dope up", "shoot", "take a hit", "snort", "dab", "soup", "bring around",
+    "fire", "feel", "cut off", "tolerate", "facilitate",
+    # moods, vigour and figure: everyday words below the body's conditions
+    "anger", "rage", "juice", "vigil", "fettle", "radiance", "wholeness", "haleness", "vim",
+    "buck fever", "excitement", "pleasure", "rebound", "drive", "condition", "shape",
+    "buxomness", "chubbiness", "pudginess", "tubbiness", "rolypoliness", "plumpness",
+    "embonpoint", "roundness", "pinch", "nip", "gulp", "draft", "draught", "blow", "bloom",
+    "blush", "wind", "stiff", "clay", "passive", "cadaverous", "depopulated", "foaming",
+    "wilted",
+    # things that a gloss ties to blood, disease or a hospital: a stone, paper, fats, laws
+    "bloodstone", "butcher paper", "cod oil", "leaf fat", "mutton tallow", "nephrite",
+    "ectoplasm", "microcosmic salt", "amulet", "bay", "massage parlor", "massage parlour",
+    "soft soap", "air", "federal job safety law", "occupational safety and health act",
 }
