@@ -465,10 +465,12 @@ def same_sense(correction, named, by_fold):
     A lemma that the correction does not name keeps its text: the synset of
     radiologist also holds radiotherapist. The Disease Ontology's names of one
     disease share its text, so one correction mends them all."""
-    sources = ("wordnet", "disease ontology")
-    wrong = {w.texts[0][0] for w in named if w.source in sources}
+    wrong = defaultdict(set)
+    for w in named:
+        wrong[w.source].add(w.texts[0][0])
     return [w for synonym in correction.synonyms for w in by_fold.get(fold(synonym), [])
-            if w.source in sources and w not in named and (not wrong or w.texts[0][0] in wrong)]
+            if w.source in ("wordnet", "disease ontology") and w not in named
+            and (not wrong[w.source] or w.texts[0][0] in wrong[w.source])]
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains

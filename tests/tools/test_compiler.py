@@ -140,6 +140,8 @@ class DiseaseOntology(unittest.TestCase):
             ("A disease of anatomical entity that is located_in the skin.",
              "A disease that is located in the skin."),
             ("A primary bacterial infectious disease.", "A bacterial infectious disease."),
+            ("The infection has symptom fever, has symptom rash.",
+             "The infection has symptoms including fever, rash."),
             ("A syndrome characterized by mental retardation.",
              "A syndrome characterized by intellectual disability."),
         ]:
@@ -259,6 +261,10 @@ class Corrections(unittest.TestCase):
         noonan = self.word("Noonan syndrome", "An inherited condition.", "supplement")
         noonan.synonyms = ["Noonan's syndrome"]
         self.assertEqual(compiler.same_sense(noonan, [], by_fold), [named_only_by_synonym])
+        # The ontology's text of the name says nothing of the WordNet's synonym.
+        ontology = self.word("Noonan syndrome", "A RASopathy.", "disease ontology")
+        self.assertEqual(compiler.same_sense(noonan, [ontology], by_fold),
+                         [named_only_by_synonym])
 
         correction = self.word("radiologist", "A doctor who reads images.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [radiologist], by_fold), [])

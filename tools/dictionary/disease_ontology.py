@@ -68,7 +68,9 @@ def prose(definition):
 
 
 def _first_relation_only(definition):
-    """Drops the repeats of a relation: "has_symptom a, has_symptom b" -> "a, b"."""
+    """Drops the repeats of a relation: "has_symptom a, has_symptom b" -> "a, b".
+    The relation written as words is the relation too: "has symptom a"."""
+    definition = re.sub(r"\bhas symptom\b", "has_symptom", definition)
     for relation, _ in RELATIONS:
         first = definition.find(relation)
         if first >= 0:
