@@ -426,7 +426,9 @@ def compile_words(args):
                                     [t for t in w.texts if t[0] not in
                                      (s for s, _ in word.texts)])
             # A replaced sense takes its synonyms with it: radiologist, radiotherapist.
-            w.synonyms = word.synonyms + ([] if mode == "replace" else w.synonyms)
+            # A word reached by the correction names it: Aldactone, spironolactone.
+            w.synonyms = ([] if w in there else [word.name]) + word.synonyms + \
+                ([] if mode == "replace" else w.synonyms)
             w.type = word.type if w.name == word.name else w.type
             w.pron = word.pron or w.pron
     known = {fold(name) for name in words}
@@ -463,14 +465,18 @@ def same_sense(correction, named, by_fold):
     corrects: those with the text of the source word of its own name, or
     without such a word all of them (Noonan's syndrome for Noonan syndrome).
     A lemma that the correction does not name keeps its text: the synset of
-    radiologist also holds radiotherapist. The Disease Ontology's names of one
-    disease share its text, so one correction mends them all."""
+    radiologist also holds radiotherapist. Trade names are the one exception:
+    Aldactone is spironolactone. The Disease Ontology's names of one disease
+    share its text, so one correction mends them all."""
     wrong = defaultdict(set)
     for w in named:
         wrong[w.source].add(w.texts[0][0])
-    return [w for synonym in correction.synonyms for w in by_fold.get(fold(synonym), [])
-            if w.source in ("wordnet", "disease ontology") and w not in named
-            and (not wrong[w.source] or w.texts[0][0] in wrong[w.source])]
+    synonyms = correction.synonyms + [s for w in named if w.source == "wordnet"
+                                      for s in w.synonyms if re.fullmatch(r"[A-Z][a-z-]+", s)]
+    found = [w for synonym in synonyms for w in by_fold.get(fold(synonym), [])
+             if w.source in ("wordnet", "disease ontology") and w not in named
+             and (not wrong[w.source] or w.texts[0][0] in wrong[w.source])]
+    return list(dict.fromkeys(found))
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains

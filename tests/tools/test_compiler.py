@@ -192,6 +192,7 @@ class Selection(unittest.TestCase):
              "a method of telling apart a disorder with no unique signs", None),
             ("sufferance", "noun.attribute", ["sufferance"], "patient endurance of pain", None),
             ("meekness", "noun.attribute", ["meekness"], "a disposition to be patient", None),
+            ("watching", "noun.act", ["watching"], "the act of taking a patient look", None),
             ("bedpan", "noun.artifact", ["bedpan"], "a vessel used by a bedridden patient", None),
             # below a weak root, a word of the medical list but about plants or a mood
             ("tropism", "noun.act", ["phototropism"], "an orienting response to light", weak),
@@ -268,6 +269,14 @@ class Corrections(unittest.TestCase):
 
         correction = self.word("radiologist", "A doctor who reads images.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [radiologist], by_fold), [])
+
+    def test_a_correction_of_a_drug_reaches_its_trade_names(self):
+        old = "A synthetic corticosteroid (trade name Aldactone)."
+        drug, trade = self.word("spironolactone", old), self.word("Aldactone", old)
+        drug.synonyms, trade.synonyms = ["Aldactone"], ["spironolactone"]
+        by_fold = {compiler.fold(w.name): [w] for w in (drug, trade)}
+        correction = self.word("spironolactone", "A potassium-sparing diuretic.", "supplement")
+        self.assertEqual(compiler.same_sense(correction, [drug], by_fold), [trade])
 
     def test_a_correction_reaches_the_ontology_names_of_its_disease(self):
         wrong = "An endocrine gland located in the pineal gland."

@@ -181,7 +181,7 @@ MEDICAL_WORDS = re.compile(
 # disorder"); a patient is no adjective ("patient endurance", "be patient and").
 DISORDER = r"disorders|(?<=\w )(?<!of )(?<!and )(?<!causing )(?<!great )(?<!in )disorder"
 CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|" + DISORDER + r"|"
-            r"patients|(?<!be )(?<!showing )patient(?! and\b| endurance)|respiratory|"
+            r"patients|(?<!be )(?<!showing )patient(?! and\b| endurance| look)|respiratory|"
             r"physicians?|diagnos(?:is|tic|e)|therap(?:y|eutic)|symptoms?|infection|"
             r"inflammation|clinical|hospital|syndrome|pathological")
 GLOSS_WORDS = {

@@ -52,5 +52,6 @@ STOPLIST = {
     "bloodstone", "butcher paper", "cod oil", "leaf fat", "mutton tallow", "nephrite",
     "ectoplasm", "microcosmic salt", "amulet", "bay", "massage parlor", "massage parlour",
     "soft soap", "air", "federal job safety law", "occupational safety and health act",
-    "laying on of hands", "toilet powder", "bath powder", "maxillary palpus",
+    "laying on of hands", "toilet powder", "bath powder", "maxillary palpus", "face powder",
+    "compact powder", "leaf lard", "skinny", "ossiferous", "left", "funny wagon",
 }
