@@ -421,16 +421,10 @@ def compile_words(args):
         if not there:
             words[word.name] = word
             by_fold[fold(word.name)].append(word)
-        for w in there + (same_sense(word, there, by_fold) if mode else []):
-            w.texts = word.texts + ([] if mode == "replace" else
-                                    [t for t in w.texts if t[0] not in
-                                     (s for s, _ in word.texts)])
-            # A replaced sense takes its synonyms with it: radiologist, radiotherapist.
-            # A word reached by the correction names it: Aldactone, spironolactone.
-            w.synonyms = ([] if w in there else [word.name]) + word.synonyms + \
-                ([] if mode == "replace" else w.synonyms)
-            w.type = word.type if w.name == word.name else w.type
-            w.pron = word.pron or w.pron
+        for w in there:
+            correct(w, word, mode)
+        for w in same_sense(word, there, by_fold) if mode else []:
+            correct(w, word, mode, reached=True)
     known = {fold(name) for name in words}
 
     # GCIDE only for medical words that no modern source has.
@@ -458,6 +452,20 @@ def compile_words(args):
         word.name = modern(word.name)
         merge(words, word)
     return finish(list(words.values()), wn, webster, args)
+
+
+def correct(w, correction, mode, reached=False):
+    """A supplement's text before (lead) or in place of (replace) a source word's.
+    A replaced sense takes its synonyms with it: radiologist, radiotherapist.
+    A word that the correction reaches by its synonyms names it: Aldactone,
+    spironolactone."""
+    w.texts = correction.texts + ([] if mode == "replace" else
+                                  [t for t in w.texts if t[0] not in
+                                   (s for s, _ in correction.texts)])
+    w.synonyms = ([correction.name] if reached else []) + correction.synonyms + \
+        ([] if mode == "replace" else w.synonyms)
+    w.type = correction.type if w.name == correction.name else w.type
+    w.pron = correction.pron or w.pron
 
 
 def same_sense(correction, named, by_fold):

@@ -194,6 +194,15 @@ class Selection(unittest.TestCase):
             ("meekness", "noun.attribute", ["meekness"], "a disposition to be patient", None),
             ("watching", "noun.act", ["watching"], "the act of taking a patient look", None),
             ("bedpan", "noun.artifact", ["bedpan"], "a vessel used by a bedridden patient", None),
+            # microbes of soil and crops, but not those that also make people ill
+            ("nitro", "noun.animal", ["nitrobacteria"], "soil bacteria that fix nitrogen",
+             "bacteria%1:05:00::"),
+            ("xantho", "noun.animal", ["xanthomonad"], "some pathogenic for plants",
+             "bacteria%1:05:00::"),
+            ("pseudo", "noun.animal", ["pseudomonad"], "some pathogenic for plants and animals",
+             "bacteria%1:05:00::"),
+            ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
+             "to be plants", "bacteria%1:05:00::"),
             # below a weak root, a word of the medical list but about plants or a mood
             ("tropism", "noun.act", ["phototropism"], "an orienting response to light", weak),
             ("oestrus", "noun.state", ["oestrus"], "applies to nonhuman mammals: heat", weak),
@@ -203,7 +212,7 @@ class Selection(unittest.TestCase):
         medical = selection.medical_synsets(
             FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
         self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
-                         ["bedpan", "ddx", "diazepam", "impotence"])
+                         ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "pseudo"])
 
 
 class Articles(unittest.TestCase):
@@ -277,6 +286,9 @@ class Corrections(unittest.TestCase):
         by_fold = {compiler.fold(w.name): [w] for w in (drug, trade)}
         correction = self.word("spironolactone", "A potassium-sparing diuretic.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [drug], by_fold), [trade])
+        compiler.correct(trade, correction, "replace", reached=True)
+        self.assertEqual((trade.texts[0][0], trade.synonyms),
+                         ("A potassium-sparing diuretic.", ["spironolactone"]))
 
     def test_a_correction_reaches_the_ontology_names_of_its_disease(self):
         wrong = "An endocrine gland located in the pineal gland."

@@ -223,6 +223,15 @@ NOT_HUMAN = re.compile(
 NOT_PERSONAL = re.compile(
     r"\b(?:nonhuman|animals|animal's|plants?|organisms?|hybrids?|species|varieties|breeding|"
     r"orienting response|locomotor|public|multiplying|parents|mushrooms|raw food)\b", re.I)
+# Microbes of soil, water and crops, which the bacteria and viruses bring in,
+# unless their gloss says they matter to people: the nitrogen fixers go, the
+# pseudomonads, "pathogenic for plants and animals", stay.
+ENVIRONMENTAL = re.compile(
+    r"\b(?:soil bacteri\w*|sewage|plants?|potato(?:es)?|tomato(?:es)?|root nodules|nitrogen|"
+    r"nitrites|photosynthetic|sunlight|ocean|moist places|stagnant water|leafhoppers)\b", re.I)
+HUMAN_HOST = re.compile(
+    r"\b(?:humans?|pathogens|intestin\w*|parasites)\b|\bpathogenic for (?!plants\b(?! and))",
+    re.I)
 SPECIALIST = re.compile(r"an? (?:physician |medical )?specialist in (\w+)")
 
 # Medical senses that no rule above reaches.
@@ -270,7 +279,9 @@ def medical_synsets(wn, medical_tokens):
     for key, synset in wn.synsets.items():
         if INFORMAL.match(synset.gloss) or OFFENSIVE.search(synset.gloss) or key in not_body:
             continue
-        if NOT_HUMAN.search(synset.gloss) and key not in included:
+        if NOT_HUMAN.search(synset.gloss) and key not in included or \
+                synset.lexfile == "noun.animal" and ENVIRONMENTAL.search(synset.gloss) and \
+                not HUMAN_HOST.search(synset.gloss):
             continue
         rule = GLOSS_RULES.get(synset.lexfile)
         if synset.lexfile == "noun.body" or key in strong or key in included \

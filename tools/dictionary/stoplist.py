@@ -54,4 +54,5 @@ STOPLIST = {
     "soft soap", "air", "federal job safety law", "occupational safety and health act",
     "laying on of hands", "toilet powder", "bath powder", "maxillary palpus", "face powder",
     "compact powder", "leaf lard", "skinny", "ossiferous", "left", "funny wagon",
+    "talcum powder", "talcum", "spiracle", "hakim", "hakeem", "synthetic heroin",
 }
