@@ -411,20 +411,7 @@ def compile_words(args):
             merge(words, word)
     known = {fold(name) for name in words}
 
-    # The supplement: new entries, and corrections that lead or replace.
-    by_fold = defaultdict(list)
-    for w in words.values():
-        by_fold[fold(w.name)].append(w)
-    for word, mode in supplement(args.supplement):
-        there = [w for w in by_fold.get(fold(word.name), []) if w.name == word.name] or \
-            by_fold.get(fold(word.name), [])[:1]
-        if not there:
-            words[word.name] = word
-            by_fold[fold(word.name)].append(word)
-        for w in there:
-            correct(w, word, mode)
-        for w in same_sense(word, there, by_fold) if mode else []:
-            correct(w, word, mode, reached=True)
+    add_supplement(words, supplement(args.supplement))
     known = {fold(name) for name in words}
 
     # GCIDE only for medical words that no modern source has.
@@ -452,6 +439,22 @@ def compile_words(args):
         word.name = modern(word.name)
         merge(words, word)
     return finish(list(words.values()), wn, webster, args)
+
+
+def add_supplement(words, items):
+    """The supplement's new entries, and its corrections that lead or replace."""
+    by_fold = defaultdict(list)
+    for w in words.values():
+        by_fold[fold(w.name)].append(w)
+    for word, mode in items:
+        there = [w for w in by_fold.get(fold(word.name), []) if w.name == word.name] or \
+            by_fold.get(fold(word.name), [])[:1]
+        if not there:
+            words[word.name] = word
+            by_fold[fold(word.name)].append(word)
+        reached = same_sense(word, there, by_fold) if mode else []
+        for w in there + reached:
+            correct(w, word, mode, reached=w in reached)
 
 
 def correct(w, correction, mode, reached=False):

@@ -286,9 +286,10 @@ class Corrections(unittest.TestCase):
         by_fold = {compiler.fold(w.name): [w] for w in (drug, trade)}
         correction = self.word("spironolactone", "A potassium-sparing diuretic.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [drug], by_fold), [trade])
-        compiler.correct(trade, correction, "replace", reached=True)
-        self.assertEqual((trade.texts[0][0], trade.synonyms),
-                         ("A potassium-sparing diuretic.", ["spironolactone"]))
+        words = {w.name: w for w in (drug, trade)}
+        compiler.add_supplement(words, [(correction, "replace")])
+        self.assertEqual([(w.texts, w.synonyms) for w in (drug, trade)],
+                         [(correction.texts, []), (correction.texts, ["spironolactone"])])
 
     def test_a_correction_reaches_the_ontology_names_of_its_disease(self):
         wrong = "An endocrine gland located in the pineal gland."
