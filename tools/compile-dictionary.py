@@ -188,14 +188,22 @@ def looked_up(synonym, name):
 # Words that make a name narrower than the disease it is filed under: the
 # ontology lists "acute hepatitis", "childhood ganglioglioma" and "appendicitis
 # with peritoneal abscess" as synonyms of the disease itself, whose definition
-# would be wrong for them. Words of one group say the same: pediatric, childhood.
+# would be wrong for them, and so are "medial epicondylitis" or "pauciarticular
+# juvenile arthritis". Words of one group say the same: pediatric, childhood.
 QUALIFIERS = {"acute": "acute", "subacute": "acute", "chronic": "chronic", "primary": "primary",
               "adult": "adult", "childhood": "child", "pediatric": "child", "paediatric": "child",
               "juvenile": "child", "infantile": "child", "congenital": "congenital",
               "familial": "familial", "hereditary": "familial", "inherited": "familial",
               "sporadic": "sporadic", "benign": "benign", "central": "central",
               "idiopathic": "idiopathic", "progressive": "progressive", "isolated": "isolated",
-              "with": "with", "without": "with"}
+              "with": "with", "without": "with", "medial": "medial", "lateral": "lateral",
+              "unilateral": "unilateral", "bilateral": "bilateral", "anterior": "anterior",
+              "posterior": "posterior", "distal": "distal", "proximal": "proximal",
+              "pauciarticular": "pauciarticular", "oligoarticular": "pauciarticular",
+              "polyarticular": "polyarticular", "systemic": "systemic", "secondary": "secondary",
+              "localized": "localized", "localised": "localized", "generalized": "generalized",
+              "generalised": "generalized", "neonatal": "neonatal", "early": "early",
+              "late": "late", "multiple": "multiple"}
 
 
 def qualifiers(name):

@@ -245,6 +245,7 @@ class Names(unittest.TestCase):
                 ("acute hepatitis", "hepatitis", False),
                 ("childhood ganglioglioma", "ganglioglioma", False),
                 ("appendicitis with peritoneal abscess", "appendicitis", False),
+                ("medial epicondylitis", "epicondylitis", False),
                 ("paediatric germ cell cancer", "childhood germ cell cancer", True),
                 ("familial spastic paraplegia", "hereditary spastic paraplegia", True)]:
             self.assertEqual(compiler.looked_up(synonym, name), expected, synonym)
