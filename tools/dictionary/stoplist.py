@@ -36,6 +36,7 @@ STOPLIST = {
     "maulers",
     # names for people with an illness that readers find stigmatising or slang
     "psycho", "mental case", "wetter", "lazar", "leper", "mongoloid", "mongol", "mongolism",
+    "mongolianism",
     # grooming, which WordNet files with the hair and skin
     "parting", "part", "bronzing powder",
     # slang of drug taking, and everyday verbs with a minor medical sense
@@ -54,5 +55,6 @@ STOPLIST = {
     "soft soap", "air", "federal job safety law", "occupational safety and health act",
     "laying on of hands", "toilet powder", "bath powder", "maxillary palpus", "face powder",
     "compact powder", "leaf lard", "skinny", "ossiferous", "left", "funny wagon",
-    "talcum powder", "talcum", "spiracle", "hakim", "hakeem", "synthetic heroin",
+    "talcum powder", "talcum", "spiracle", "hakim", "hakeem", "synthetic heroin", "fixing",
+    "start", "jump", "spare tire", "spare tyre", "love handle", "puppy fat", "frame",
 }
