@@ -140,6 +140,8 @@ class DiseaseOntology(unittest.TestCase):
             ("A disease of anatomical entity that is located_in the skin.",
              "A disease that is located in the skin."),
             ("A primary bacterial infectious disease.", "A bacterial infectious disease."),
+            ("A syndrome caused by [zygosity of] mutation in benzo[d]thiazole.",
+             "A syndrome caused by mutation in benzo[d]thiazole."),
             ("The infection has symptom fever, has symptom rash.",
              "The infection has symptoms including fever, rash."),
             ("A syndrome characterized by mental retardation.",
@@ -201,6 +203,7 @@ class Selection(unittest.TestCase):
              "bacteria%1:05:00::"),
             ("pseudo", "noun.animal", ["pseudomonad"], "some pathogenic for plants and animals",
              "bacteria%1:05:00::"),
+            ("beard", "noun.body", ["beard"], "hair on the chin", "facial_hair%1:08:00::"),
             ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
              "to be plants", "bacteria%1:05:00::"),
             # below a weak root, a word of the medical list but about plants or a mood

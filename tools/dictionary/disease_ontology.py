@@ -62,6 +62,8 @@ def prose(definition):
                         r"\1 derived from", definition)
     for pattern, words in CATEGORIES:
         definition = re.sub(pattern, words, definition)
+    # An editor's placeholder left in the text: "caused by [zygosity of] mutation".
+    definition = re.sub(r"\s*\[[a-z]+(?: [a-z]+)+\]", "", definition)
     for relation, words in RELATIONS:
         definition = definition.replace(relation, words)
     return re.sub(r"\s+", " ", definition).strip()

@@ -154,6 +154,7 @@ EXCLUDED = [
     "plant_disease%1:26:00::",  # plant disease
     "perversion%1:04:01::",  # perversion
     "tobacco%1:06:00::",  # tobacco, cigars, snuff: below drug of abuse
+    "facial_hair%1:08:00::",  # beards and sideburns, filed with the body
 ]
 
 # Lexicographer files whose hyponyms are never followed from a medical root:

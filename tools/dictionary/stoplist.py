@@ -57,4 +57,6 @@ STOPLIST = {
     "compact powder", "leaf lard", "skinny", "ossiferous", "left", "funny wagon",
     "talcum powder", "talcum", "spiracle", "hakim", "hakeem", "synthetic heroin", "fixing",
     "start", "jump", "spare tire", "spare tyre", "love handle", "puppy fat", "frame",
+    # a misspelt lemma: nosocomial infection
+    "nonsocial infection",
 }
