@@ -140,6 +140,8 @@ class DiseaseOntology(unittest.TestCase):
             ("A disease of anatomical entity that is located_in the skin.",
              "A disease that is located in the skin."),
             ("A primary bacterial infectious disease.", "A bacterial infectious disease."),
+            ("A candidiasis due to T-cell defects, has-agent Candida species.",
+             "A candidiasis due to T-cell defects, is caused by Candida species."),
             ("A syndrome caused by [zygosity of] mutation in benzo[d]thiazole.",
              "A syndrome caused by mutation in benzo[d]thiazole."),
             ("The infection has symptom fever, has symptom rash.",
@@ -204,6 +206,8 @@ class Selection(unittest.TestCase):
             ("pseudo", "noun.animal", ["pseudomonad"], "some pathogenic for plants and animals",
              "bacteria%1:05:00::"),
             ("beard", "noun.body", ["beard"], "hair on the chin", "facial_hair%1:08:00::"),
+            ("withers", "noun.state", ["fistula"], "an inflammation of the withers of a horse",
+             None),
             ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
              "to be plants", "bacteria%1:05:00::"),
             # below a weak root, a word of the medical list but about plants or a mood

@@ -11,6 +11,7 @@ Disease = namedtuple("Disease", "id name definition synonyms")
 # repeated relation in one definition is said once: "is caused by A, B and C".
 RELATIONS = [
     ("has_material_basis_in", "is caused by"),
+    ("has-agent", "is caused by"),
     ("has_symptom", "has symptoms including"),
     ("results_in_formation_of", "results in the formation of"),
     ("results_in", "results in"),

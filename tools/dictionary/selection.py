@@ -212,8 +212,8 @@ GLOSS_RULES = {lexfile: re.compile(r"\b(?:%s)\b" % words, re.I)
 NOT_HUMAN = re.compile(
     r"\b(?:diseases?|infections?|disorders?|inflammation|fever|septicemia|chorea|diarrhea|"
     r"swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
-    r"\b(?:of|in|affecting) (?:domestic |young |hoofed |certain |freshwater |\w+ )?"
-    r"(?:cattle|horses|sheep|swine|pigs|dogs|poultry|fowls?|birds|chickens|turkeys|calves|"
+    r"\b(?:of|in|affecting) (?:an? |the )?(?:domestic |young |hoofed |certain |freshwater |\w+ )?"
+    r"(?:cattle|horses?|sheep|swine|pigs?|dogs?|poultry|fowls?|birds|chickens|turkeys|calves|"
     r"lambs|fish|livestock|plants|animals)\b(?! and (?:animals|humans|man)\b)|"
     r"\bplant (?:hormone|virus|pathogen|disease)",
     re.I)

@@ -59,4 +59,7 @@ STOPLIST = {
     "start", "jump", "spare tire", "spare tyre", "love handle", "puppy fat", "frame",
     # a misspelt lemma: nosocomial infection
     "nonsocial infection",
+    # slang for rhinophyma, and empiricism only in its old sense of quackery
+    "toper's nose", "brandy nose", "rum nose", "rum-blossom", "potato nose", "hammer nose",
+    "copper nose", "empiricism", "space cadet",
 }
