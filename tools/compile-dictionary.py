@@ -53,6 +53,22 @@ class Word:
             self.texts.append((text, source))
 
 
+# Words that both sources still use and medicine has given up.
+DATED_WORDS = [
+    (r"\bmental (?:retardation|deficiency)\b", "intellectual disability"),
+    (r"\broentgenographic\b", "X-ray"),
+    (r"\broentgenography\b", "radiography"),
+    (r" \(as in the development of some monsters\)", ""),
+]
+
+
+def current(text):
+    """A text in today's words: intellectual disability, not mental retardation."""
+    for pattern, words in DATED_WORDS:
+        text = re.sub(pattern, words, text, flags=re.I)
+    return text
+
+
 def sentence(text):
     text = re.sub(r"(?<!\.)\.\.$", ".", text.strip())
     text = text[:1].upper() + text[1:]
@@ -123,7 +139,7 @@ def wordnet_words(wn, medical):
                            "", gloss)
             gloss = re.sub(r"`([^`']*)'", "\u2018\\1\u2019", gloss)
             if gloss:
-                word.add_text(sentence(gloss), "wordnet")
+                word.add_text(sentence(current(gloss)), "wordnet")
             word.synonyms += [w for w in synset.words if w != lemma]
         words[lemma] = word
     return words
@@ -143,7 +159,7 @@ def disease_words(diseases, medical_words):
     it up (Glanzmann thrombasthenia beside Glanzmann's thrombasthenia)."""
     words = []
     for disease in diseases:
-        text = sentence(article(disease.definition))
+        text = sentence(article(current(disease.definition)))
         word = Word(lower_common_words(disease.name, medical_words), "disease ontology")
         word.pos = "n"
         word.add_text(text, "disease ontology")

@@ -146,8 +146,6 @@ class DiseaseOntology(unittest.TestCase):
              "A syndrome caused by mutation in benzo[d]thiazole."),
             ("The infection has symptom fever, has symptom rash.",
              "The infection has symptoms including fever, rash."),
-            ("A syndrome characterized by mental retardation.",
-             "A syndrome characterized by intellectual disability."),
         ]:
             with self.subTest(definition=definition):
                 self.assertEqual(compiler.article(disease_ontology.prose(
@@ -220,6 +218,17 @@ class Selection(unittest.TestCase):
             FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
         self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
                          ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "pseudo"])
+
+
+class DatedWords(unittest.TestCase):
+    def test_dated_words_give_way_to_current_ones(self):
+        for text, expected in [
+                ("A syndrome with mental retardation.", "A syndrome with intellectual disability."),
+                ("Causes mental deficiency.", "Causes intellectual disability."),
+                ("Roentgenographic examination of arteries.", "X-ray examination of arteries."),
+                ("Absence of the head (as in the development of some monsters).",
+                 "Absence of the head.")]:
+            self.assertEqual(compiler.sentence(compiler.current(text)), expected)
 
 
 class Articles(unittest.TestCase):

@@ -43,7 +43,6 @@ CATEGORIES = [
     (r"\b(?:cell type|organ system) (cancer|benign neoplasm)", r"\1"),
     (r"\bdisease of anatomical entity\b", "disease"),
     (r"\bprimary (bacterial infectious disease)", r"\1"),
-    (r"\bmental(?:ly)? retard(?:ation|ed)\b", "intellectual disability"),
 ]
 
 

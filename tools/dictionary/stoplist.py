@@ -61,5 +61,5 @@ STOPLIST = {
     "nonsocial infection",
     # slang for rhinophyma, and empiricism only in its old sense of quackery
     "toper's nose", "brandy nose", "rum nose", "rum-blossom", "potato nose", "hammer nose",
-    "copper nose", "empiricism", "space cadet",
+    "copper nose", "empiricism", "space cadet", "gimp", "gimpiness", "gameness",
 }
