@@ -62,4 +62,8 @@ STOPLIST = {
     # slang for rhinophyma, and empiricism only in its old sense of quackery
     "toper's nose", "brandy nose", "rum nose", "rum-blossom", "potato nose", "hammer nose",
     "copper nose", "empiricism", "space cadet", "gimp", "gimpiness", "gameness",
+    "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
+    # sexual orientations, which are no illness
+    "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
+    "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
 }
