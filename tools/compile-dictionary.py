@@ -219,7 +219,7 @@ QUALIFIERS = {"acute": "acute", "subacute": "acute", "chronic": "chronic", "prim
               "polyarticular": "polyarticular", "systemic": "systemic", "secondary": "secondary",
               "localized": "localized", "localised": "localized", "generalized": "generalized",
               "generalised": "generalized", "neonatal": "neonatal", "early": "early",
-              "late": "late", "multiple": "multiple"}
+              "late": "late", "multiple": "multiple", "animal": "animal"}
 
 
 def qualifiers(name):

@@ -206,6 +206,12 @@ class Selection(unittest.TestCase):
             ("beard", "noun.body", ["beard"], "hair on the chin", "facial_hair%1:08:00::"),
             ("withers", "noun.state", ["fistula"], "an inflammation of the withers of a horse",
              None),
+            ("hypericism", "noun.state", ["hypericism"],
+             "a dermatitis of herbivorous domestic animals", "ill_health%1:26:00::"),
+            ("myxomatosis", "noun.state", ["myxomatosis"], "a viral disease of rabbits",
+             "ill_health%1:26:00::"),
+            ("measles", "noun.state", ["measles"], "a viral disease of children",
+             "ill_health%1:26:00::"),
             ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
              "to be plants", "bacteria%1:05:00::"),
             # below a weak root, a word of the medical list but about plants or a mood
@@ -217,7 +223,8 @@ class Selection(unittest.TestCase):
         medical = selection.medical_synsets(
             FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
         self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
-                         ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "pseudo"])
+                         ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "measles",
+                          "pseudo"])
 
 
 class DatedWords(unittest.TestCase):
@@ -262,6 +269,7 @@ class Names(unittest.TestCase):
                 ("childhood ganglioglioma", "ganglioglioma", False),
                 ("appendicitis with peritoneal abscess", "appendicitis", False),
                 ("medial epicondylitis", "epicondylitis", False),
+                ("animal viral hepatitis", "viral hepatitis", False),
                 ("paediatric germ cell cancer", "childhood germ cell cancer", True),
                 ("familial spastic paraplegia", "hereditary spastic paraplegia", True)]:
             self.assertEqual(compiler.looked_up(synonym, name), expected, synonym)

@@ -210,10 +210,12 @@ GLOSS_RULES = {lexfile: re.compile(r"\b(?:%s)\b" % words, re.I)
 # Diseases and processes of animals and plants stay out wherever they hang:
 # "a disease of cattle", "the leaves of onion plants", "chorea in dogs".
 NOT_HUMAN = re.compile(
-    r"\b(?:diseases?|infections?|disorders?|inflammation|fever|septicemia|chorea|diarrhea|"
-    r"swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
-    r"\b(?:of|in|affecting) (?:an? |the )?(?:domestic |young |hoofed |certain |freshwater |\w+ )?"
+    r"\b(?:diseases?|infections?|disorders?|inflammation|dermatitis|fever|septicemia|chorea|"
+    r"diarrhea|swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
+    r"\b(?:of|in|affecting) (?:an? |the )?"
+    r"(?:domestic |young |hoofed |certain |freshwater |\w+ ){0,2}"
     r"(?:cattle|horses?|sheep|swine|pigs?|dogs?|poultry|fowls?|birds|chickens|turkeys|calves|"
+    r"rabbits|"
     r"lambs|fish|livestock|plants|animals)\b(?! and (?:animals|humans|man)\b)|"
     r"\bplant (?:hormone|virus|pathogen|disease)",
     re.I)

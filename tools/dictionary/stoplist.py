@@ -63,6 +63,7 @@ STOPLIST = {
     "toper's nose", "brandy nose", "rum nose", "rum-blossom", "potato nose", "hammer nose",
     "copper nose", "empiricism", "space cadet", "gimp", "gimpiness", "gameness",
     "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
+    "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
