@@ -206,20 +206,15 @@ def looked_up(synonym, name):
 # with peritoneal abscess" as synonyms of the disease itself, whose definition
 # would be wrong for them, and so are "medial epicondylitis" or "pauciarticular
 # juvenile arthritis". Words of one group say the same: pediatric, childhood.
-QUALIFIERS = {"acute": "acute", "subacute": "acute", "chronic": "chronic", "primary": "primary",
-              "adult": "adult", "childhood": "child", "pediatric": "child", "paediatric": "child",
-              "juvenile": "child", "infantile": "child", "congenital": "congenital",
-              "familial": "familial", "hereditary": "familial", "inherited": "familial",
-              "sporadic": "sporadic", "benign": "benign", "central": "central",
-              "idiopathic": "idiopathic", "progressive": "progressive", "isolated": "isolated",
-              "with": "with", "without": "with", "medial": "medial", "lateral": "lateral",
-              "unilateral": "unilateral", "bilateral": "bilateral", "anterior": "anterior",
-              "posterior": "posterior", "distal": "distal", "proximal": "proximal",
-              "pauciarticular": "pauciarticular", "oligoarticular": "pauciarticular",
-              "polyarticular": "polyarticular", "systemic": "systemic", "secondary": "secondary",
-              "localized": "localized", "localised": "localized", "generalized": "generalized",
-              "generalised": "generalized", "neonatal": "neonatal", "early": "early",
-              "late": "late", "multiple": "multiple", "animal": "animal"}
+QUALIFIER_GROUPS = [
+    "acute subacute", "chronic", "primary", "secondary", "adult",
+    "childhood pediatric paediatric juvenile infantile", "congenital",
+    "familial hereditary inherited", "sporadic", "benign", "central", "idiopathic", "progressive",
+    "isolated", "with without", "medial", "lateral", "unilateral", "bilateral", "anterior",
+    "posterior", "distal", "proximal", "pauciarticular oligoarticular", "polyarticular",
+    "systemic", "localized localised", "generalized generalised", "neonatal", "early", "late",
+    "multiple", "animal"]
+QUALIFIERS = {word: group.split()[0] for group in QUALIFIER_GROUPS for word in group.split()}
 
 
 def qualifiers(name):
