@@ -64,6 +64,7 @@ STOPLIST = {
     "copper nose", "empiricism", "space cadet", "gimp", "gimpiness", "gameness",
     "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
     "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
+    "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
