@@ -65,6 +65,7 @@ STOPLIST = {
     "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
     "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
     "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
+    "inmate",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
