@@ -65,7 +65,8 @@ STOPLIST = {
     "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
     "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
     "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
-    "inmate",
+    "inmate", "harelip", "streptococcus anhemolyticus", "toe crack", "quarter crack",
+    "sand crack",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
