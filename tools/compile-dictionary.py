@@ -53,6 +53,22 @@ class Word:
             self.texts.append((text, source))
 
 
+# Words that both sources still use and medicine has given up.
+DATED_WORDS = [
+    (r"\bmental (?:retardation|deficiency)\b", "intellectual disability"),
+    (r"\broentgenographic\b", "X-ray"),
+    (r"\broentgenography\b", "radiography"),
+    (r" \(as in the development of some monsters\)", ""),
+]
+
+
+def current(text):
+    """A text in today's words: intellectual disability, not mental retardation."""
+    for pattern, words in DATED_WORDS:
+        text = re.sub(pattern, words, text, flags=re.I)
+    return text
+
+
 def sentence(text):
     text = re.sub(r"(?<!\.)\.\.$", ".", text.strip())
     text = text[:1].upper() + text[1:]
@@ -123,7 +139,7 @@ def wordnet_words(wn, medical):
                            "", gloss)
             gloss = re.sub(r"`([^`']*)'", "\u2018\\1\u2019", gloss)
             if gloss:
-                word.add_text(sentence(gloss), "wordnet")
+                word.add_text(sentence(current(gloss)), "wordnet")
             word.synonyms += [w for w in synset.words if w != lemma]
         words[lemma] = word
     return words
@@ -143,7 +159,7 @@ def disease_words(diseases, medical_words):
     it up (Glanzmann thrombasthenia beside Glanzmann's thrombasthenia)."""
     words = []
     for disease in diseases:
-        text = sentence(article(disease.definition))
+        text = sentence(article(current(disease.definition)))
         word = Word(lower_common_words(disease.name, medical_words), "disease ontology")
         word.pos = "n"
         word.add_text(text, "disease ontology")
@@ -176,12 +192,33 @@ def looked_up(synonym, name):
     """True for a synonym that readers type as a name of its own: a plain name of
     words, not a code, a list or a name in the ontology's inverted order, that
     shares a word with the name (the ontology's looser synonyms, such as "near
-    vision" for myopia, stay synonyms)."""
+    vision" for myopia, stay synonyms) and names no narrower disease."""
     def words(text):
         return {re.sub(r"'s?$", "", w) for w in re.split(r"[ -]", text.lower()) if len(w) > 3}
     return bool(re.fullmatch(r"[A-Za-z][A-Za-z' -]*[a-z]", synonym)) and " - " not in synonym and \
         not re.search(r"\b[A-Z0-9]{2,}\b", synonym) and len(synonym.split()) <= 6 and \
-        synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name))
+        synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name)) and \
+        not qualifiers(synonym) - qualifiers(name)
+
+
+# Words that make a name narrower than the disease it is filed under: the
+# ontology lists "acute hepatitis", "childhood ganglioglioma" and "appendicitis
+# with peritoneal abscess" as synonyms of the disease itself, whose definition
+# would be wrong for them, and so are "medial epicondylitis" or "pauciarticular
+# juvenile arthritis". Words of one group say the same: pediatric, childhood.
+QUALIFIER_GROUPS = [
+    "acute subacute", "chronic", "primary", "secondary", "adult",
+    "childhood pediatric paediatric juvenile infantile", "congenital",
+    "familial hereditary inherited", "sporadic", "benign", "central", "idiopathic", "progressive",
+    "isolated", "with without", "medial", "lateral", "unilateral", "bilateral", "anterior",
+    "posterior", "distal", "proximal", "pauciarticular oligoarticular", "polyarticular",
+    "systemic", "localized localised", "generalized generalised", "neonatal", "early", "late",
+    "multiple", "animal"]
+QUALIFIERS = {word: group.split()[0] for group in QUALIFIER_GROUPS for word in group.split()}
+
+
+def qualifiers(name):
+    return {QUALIFIERS[w] for w in re.split(r"[ -]", name.lower()) if w in QUALIFIERS}
 
 
 # --- GCIDE ---------------------------------------------------------------
@@ -393,24 +430,7 @@ def compile_words(args):
             merge(words, word)
     known = {fold(name) for name in words}
 
-    # The supplement: new entries, and corrections that lead or replace.
-    by_fold = defaultdict(list)
-    for w in words.values():
-        by_fold[fold(w.name)].append(w)
-    for word, mode in supplement(args.supplement):
-        there = [w for w in by_fold.get(fold(word.name), []) if w.name == word.name] or \
-            by_fold.get(fold(word.name), [])[:1]
-        if not there:
-            words[word.name] = word
-            by_fold[fold(word.name)].append(word)
-        for w in there + (same_sense(word, there, by_fold) if mode else []):
-            w.texts = word.texts + ([] if mode == "replace" else
-                                    [t for t in w.texts if t[0] not in
-                                     (s for s, _ in word.texts)])
-            # A replaced sense takes its synonyms with it: radiologist, radiotherapist.
-            w.synonyms = word.synonyms + ([] if mode == "replace" else w.synonyms)
-            w.type = word.type if w.name == word.name else w.type
-            w.pron = word.pron or w.pron
+    add_supplement(words, supplement(args.supplement))
     known = {fold(name) for name in words}
 
     # GCIDE only for medical words that no modern source has.
@@ -440,15 +460,53 @@ def compile_words(args):
     return finish(list(words.values()), wn, webster, args)
 
 
+def add_supplement(words, items):
+    """The supplement's new entries, and its corrections that lead or replace."""
+    by_fold = defaultdict(list)
+    for w in words.values():
+        by_fold[fold(w.name)].append(w)
+    for word, mode in items:
+        there = [w for w in by_fold.get(fold(word.name), []) if w.name == word.name] or \
+            by_fold.get(fold(word.name), [])[:1]
+        if not there:
+            words[word.name] = word
+            by_fold[fold(word.name)].append(word)
+        reached = same_sense(word, there, by_fold) if mode else []
+        for w in there + reached:
+            correct(w, word, mode, reached=w in reached)
+
+
+def correct(w, correction, mode, reached=False):
+    """A supplement's text before (lead) or in place of (replace) a source word's.
+    A replaced sense takes its synonyms with it: radiologist, radiotherapist.
+    A word that the correction reaches by its synonyms names it: Aldactone,
+    spironolactone."""
+    w.texts = correction.texts + ([] if mode == "replace" else
+                                  [t for t in w.texts if t[0] not in
+                                   (s for s, _ in correction.texts)])
+    w.synonyms = ([correction.name] if reached else []) + correction.synonyms + \
+        ([] if mode == "replace" else w.synonyms)
+    w.type = correction.type if w.name == correction.name else w.type
+    w.pron = correction.pron or w.pron
+
+
 def same_sense(correction, named, by_fold):
-    """The WordNet words among a correction's synonyms that carry the sense it
-    corrects: those with the text of the WordNet word of its own name, or
+    """The source words among a correction's synonyms that carry the sense it
+    corrects: those with the text of the source word of its own name, or
     without such a word all of them (Noonan's syndrome for Noonan syndrome).
     A lemma that the correction does not name keeps its text: the synset of
-    radiologist also holds radiotherapist."""
-    wrong = {w.texts[0][0] for w in named if w.source == "wordnet"}
-    return [w for synonym in correction.synonyms for w in by_fold.get(fold(synonym), [])
-            if w.source == "wordnet" and w not in named and (not wrong or w.texts[0][0] in wrong)]
+    radiologist also holds radiotherapist. Trade names are the one exception:
+    Aldactone is spironolactone. The Disease Ontology's names of one disease
+    share its text, so one correction mends them all."""
+    wrong = defaultdict(set)
+    for w in named:
+        wrong[w.source].add(w.texts[0][0])
+    synonyms = correction.synonyms + [s for w in named if w.source == "wordnet"
+                                      for s in w.synonyms if re.fullmatch(r"[A-Z][a-z-]+", s)]
+    found = [w for synonym in synonyms for w in by_fold.get(fold(synonym), [])
+             if w.source in ("wordnet", "disease ontology") and w not in named
+             and (not wrong[w.source] or w.texts[0][0] in wrong[w.source])]
+    return list(dict.fromkeys(found))
 
 
 # The 1913 texts that still read as today's: where a word sits, what it pertains

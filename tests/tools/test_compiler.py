@@ -12,7 +12,7 @@ _spec = importlib.util.spec_from_file_location(
     "compile_dictionary", os.path.join(TOOLS, "compile-dictionary.py"))
 compiler = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(compiler)
-from dictionary import books, disease_ontology, pron  # noqa: E402
+from dictionary import books, disease_ontology, oewn, pron, selection  # noqa: E402
 
 
 def notation(ipa_text):
@@ -113,6 +113,130 @@ class DiseaseOntology(unittest.TestCase):
             "Virus B, which is transmitted by ticks. The infection has symptoms including "
             "fever, and rash.")
 
+    def test_tissues_of_origin_and_categories_read_as_prose(self):
+        for definition, expected in [
+            # the tissue a cancer arises from is no cause of it
+            ("A cancer that has_material_basis_in abnormally proliferating cells derives_from "
+             "epithelial cells.", "A cancer that arises from epithelial cells."),
+            ("A glioma that is has_material_basis_in astrocyte cells.",
+             "A glioma that arises from astrocyte cells."),
+            ("A neoplasm that has_material_basis_in the endometrium.",
+             "A neoplasm that arises from the endometrium."),
+            ("A tumour that is characterized by abnormally proliferating cells, derives_from "
+             "germ cells.", "A tumour that arises from germ cells."),
+            ("A tumour of the brainstem, has_material_basis_in abnormally proliferating cells.",
+             "A tumour of the brainstem, consists of abnormally proliferating cells."),
+            ("A dysplasia that is has_material_basis_in homozygous mutation in the POP1 gene.",
+             "A dysplasia that is caused by homozygous mutation in the POP1 gene."),
+            # a participle after a noun, the verb after a conjunction or an adverb
+            ("A sarcoma that has_material_basis_in neural crest cells derives_from the "
+             "neuroectoderm.", "A sarcoma that arises from neural crest cells derived from the "
+             "neuroectoderm."),
+            ("A chordoma that histologically derives_from chondroma.",
+             "A chordoma that histologically arises from chondroma."),
+            # the ontology's category names and dated words
+            ("A cell type benign neoplasm.", "A benign neoplasm."),
+            ("An organ system cancer.", "A cancer."),
+            ("A disease of anatomical entity that is located_in the skin.",
+             "A disease that is located in the skin."),
+            ("A primary bacterial infectious disease.", "A bacterial infectious disease."),
+            ("A candidiasis due to T-cell defects, has-agent Candida species.",
+             "A candidiasis due to T-cell defects, is caused by Candida species."),
+            ("A syndrome caused by [zygosity of] mutation in benzo[d]thiazole.",
+             "A syndrome caused by mutation in benzo[d]thiazole."),
+            ("The infection has symptom fever, has symptom rash.",
+             "The infection has symptoms including fever, rash."),
+        ]:
+            with self.subTest(definition=definition):
+                self.assertEqual(compiler.article(disease_ontology.prose(
+                    disease_ontology._first_relation_only(definition))), expected)
+
+
+class FakeWordNet:
+    """Synsets keyed by sense key below the given parents; every other sense key
+    that the selection names exists and has no hyponyms but these."""
+    class Keys(dict):
+        def __contains__(self, key):
+            return True
+
+        def __missing__(self, key):
+            return key
+
+    class Roots(dict):
+        def __missing__(self, key):
+            return oewn.Synset(key, "n", "noun.Tops", [], {}, "")
+
+    def __init__(self, rows):
+        self.sense_synset = self.Keys()
+        self.synsets, self.hyponyms, self.pertainyms = self.Roots(), {}, {}
+        for key, lexfile, words, gloss, parent in rows:
+            self.synsets[key] = oewn.Synset(key, "n", lexfile, words, {}, gloss)
+            if parent:
+                self.hyponyms.setdefault(parent, []).append(key)
+
+    hyponym_closure = oewn.WordNet.hyponym_closure
+
+
+class Selection(unittest.TestCase):
+    def test_leaks_stay_out(self):
+        drug, weak = "drug%1:06:00::", "physical_condition%1:26:00::"
+        rows = [
+            # tobacco hangs below drug of abuse
+            ("tobacco%1:06:00::", "noun.artifact", ["tobacco"], "dried leaves", drug),
+            ("cigar", "noun.artifact", ["cigar"], "a roll of tobacco", "tobacco%1:06:00::"),
+            ("diazepam", "noun.artifact", ["diazepam"], "a tranquilizer", drug),
+            ("bedlam", "noun.artifact", ["booby hatch"],
+             "pejorative terms for an insane asylum", "hospital%1:14:00::"),
+            # disorder as confusion, patient as an adjective
+            ("disruption", "noun.act", ["disruption"], "the act of causing disorder", None),
+            ("chaos", "noun.state", ["chaos"], "a state of confusion and disorder", None),
+            ("ddx", "noun.act", ["differential diagnosis"],
+             "a method of telling apart a disorder with no unique signs", None),
+            ("sufferance", "noun.attribute", ["sufferance"], "patient endurance of pain", None),
+            ("meekness", "noun.attribute", ["meekness"], "a disposition to be patient", None),
+            ("watching", "noun.act", ["watching"], "the act of taking a patient look", None),
+            ("bedpan", "noun.artifact", ["bedpan"], "a vessel used by a bedridden patient", None),
+            # microbes of soil and crops, but not those that also make people ill
+            ("nitro", "noun.animal", ["nitrobacteria"], "soil bacteria that fix nitrogen",
+             "bacteria%1:05:00::"),
+            ("xantho", "noun.animal", ["xanthomonad"], "some pathogenic for plants",
+             "bacteria%1:05:00::"),
+            ("pseudo", "noun.animal", ["pseudomonad"], "some pathogenic for plants and animals",
+             "bacteria%1:05:00::"),
+            ("beard", "noun.body", ["beard"], "hair on the chin", "facial_hair%1:08:00::"),
+            ("withers", "noun.state", ["fistula"], "an inflammation of the withers of a horse",
+             None),
+            ("hypericism", "noun.state", ["hypericism"],
+             "a dermatitis of herbivorous domestic animals", "ill_health%1:26:00::"),
+            ("myxomatosis", "noun.state", ["myxomatosis"], "a viral disease of rabbits",
+             "ill_health%1:26:00::"),
+            ("measles", "noun.state", ["measles"], "a viral disease of children",
+             "ill_health%1:26:00::"),
+            ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
+             "to be plants", "bacteria%1:05:00::"),
+            # below a weak root, a word of the medical list but about plants or a mood
+            ("tropism", "noun.act", ["phototropism"], "an orienting response to light", weak),
+            ("oestrus", "noun.state", ["oestrus"], "applies to nonhuman mammals: heat", weak),
+            ("fever", "noun.feeling", ["fever"], "a state of nervous excitement", weak),
+            ("impotence", "noun.state", ["impotence"], "an inability to copulate", weak),
+        ]
+        medical = selection.medical_synsets(
+            FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
+        self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
+                         ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "measles",
+                          "pseudo"])
+
+
+class DatedWords(unittest.TestCase):
+    def test_dated_words_give_way_to_current_ones(self):
+        for text, expected in [
+                ("A syndrome with mental retardation.", "A syndrome with intellectual disability."),
+                ("Causes mental deficiency.", "Causes intellectual disability."),
+                ("Roentgenographic examination of arteries.", "X-ray examination of arteries."),
+                ("Absence of the head (as in the development of some monsters).",
+                 "Absence of the head.")]:
+            self.assertEqual(compiler.sentence(compiler.current(text)), expected)
+
 
 class Articles(unittest.TestCase):
     def test_articles_follow_the_sound(self):
@@ -139,6 +263,16 @@ class Names(unittest.TestCase):
                         "thrombasthenia of Glanzmann"]:
             self.assertFalse(compiler.looked_up(synonym, "Glanzmann's thrombasthenia"))
         self.assertFalse(compiler.looked_up("near vision", "myopia"))
+        # A narrower disease is no name of the wider one; a word of the same group is.
+        for synonym, name, expected in [
+                ("acute hepatitis", "hepatitis", False),
+                ("childhood ganglioglioma", "ganglioglioma", False),
+                ("appendicitis with peritoneal abscess", "appendicitis", False),
+                ("medial epicondylitis", "epicondylitis", False),
+                ("animal viral hepatitis", "viral hepatitis", False),
+                ("paediatric germ cell cancer", "childhood germ cell cancer", True),
+                ("familial spastic paraplegia", "hereditary spastic paraplegia", True)]:
+            self.assertEqual(compiler.looked_up(synonym, name), expected, synonym)
 
     def test_modern_spelling(self):
         self.assertEqual(compiler.modern("hyperæsthesia"), "hyperaesthesia")
@@ -162,9 +296,36 @@ class Corrections(unittest.TestCase):
         noonan = self.word("Noonan syndrome", "An inherited condition.", "supplement")
         noonan.synonyms = ["Noonan's syndrome"]
         self.assertEqual(compiler.same_sense(noonan, [], by_fold), [named_only_by_synonym])
+        # The ontology's text of the name says nothing of the WordNet's synonym.
+        ontology = self.word("Noonan syndrome", "A RASopathy.", "disease ontology")
+        self.assertEqual(compiler.same_sense(noonan, [ontology], by_fold),
+                         [named_only_by_synonym])
 
         correction = self.word("radiologist", "A doctor who reads images.", "supplement")
         self.assertEqual(compiler.same_sense(correction, [radiologist], by_fold), [])
+
+    def test_a_correction_of_a_drug_reaches_its_trade_names(self):
+        old = "A synthetic corticosteroid (trade name Aldactone)."
+        drug, trade = self.word("spironolactone", old), self.word("Aldactone", old)
+        drug.synonyms, trade.synonyms = ["Aldactone"], ["spironolactone"]
+        by_fold = {compiler.fold(w.name): [w] for w in (drug, trade)}
+        correction = self.word("spironolactone", "A potassium-sparing diuretic.", "supplement")
+        self.assertEqual(compiler.same_sense(correction, [drug], by_fold), [trade])
+        words = {w.name: w for w in (drug, trade)}
+        compiler.add_supplement(words, [(correction, "replace")])
+        self.assertEqual([(w.texts, w.synonyms) for w in (drug, trade)],
+                         [(correction.texts, []), (correction.texts, ["spironolactone"])])
+
+    def test_a_correction_reaches_the_ontology_names_of_its_disease(self):
+        wrong = "An endocrine gland located in the pineal gland."
+        named = self.word("pineal gland cancer", wrong, "disease ontology")
+        twin = self.word("pineal body neoplasm", wrong, "disease ontology")
+        other = self.word("pinealoma", "A tumour of the pineal gland.", "disease ontology")
+        by_fold = {compiler.fold(w.name): [w] for w in (named, twin, other)}
+        correction = self.word("pineal gland cancer", "A tumour of the pineal region.",
+                               "supplement")
+        correction.synonyms = ["pineal body neoplasm", "pinealoma"]
+        self.assertEqual(compiler.same_sense(correction, [named], by_fold), [twin])
 
 
 class Gates(unittest.TestCase):

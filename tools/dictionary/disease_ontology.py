@@ -11,6 +11,7 @@ Disease = namedtuple("Disease", "id name definition synonyms")
 # repeated relation in one definition is said once: "is caused by A, B and C".
 RELATIONS = [
     ("has_material_basis_in", "is caused by"),
+    ("has-agent", "is caused by"),
     ("has_symptom", "has symptoms including"),
     ("results_in_formation_of", "results in the formation of"),
     ("results_in", "results in"),
@@ -30,15 +31,48 @@ def _quoted(value):
     return m.group(1).replace('\\"', '"').replace("\\\\", "\\") if m else ""
 
 
+# What a cancer or a disease of a cell type "has as its material basis" is the
+# tissue it arises from, not its cause: "a carcinoma that arises from epithelial
+# cells", but "a syndrome that is caused by mutation in ...".
+TISSUE = (r"(?:[\w()-]+ ){0,5}?(?:cells?|tissues?|epitheli\w*|endotheli\w*|mesotheli\w*|"
+          r"endometri\w*|stroma|muscle|elements|components|lining|serosa|[a-z]+cytes|"
+          r"neurons|lymphocytes|glands?)\b")
+# Category names of the ontology's own classification, said as a reader would:
+# "a cell type benign neoplasm" is a benign neoplasm.
+CATEGORIES = [
+    (r"\b(?:cell type|organ system) (cancer|benign neoplasm)", r"\1"),
+    (r"\bdisease of anatomical entity\b", "disease"),
+    (r"\bprimary (bacterial infectious disease)", r"\1"),
+]
+
+
 def prose(definition):
     """A definition with the ontology's relation names turned into words."""
+    # "is has_material_basis_in", "is derives_from": the relation is the verb.
+    definition = re.sub(r"\bis (?=(?:has_material_basis_in|derives_from|develops_from|"
+                        r"arises_from|results_in)\b)", "", definition)
+    definition = re.sub(r"\b(?:has_material_basis_in|is characterized by) abnormally proliferating "
+                        r"cells,?(?: and| that)? (?:derives_from|derive[sd] from|arises_from)\b",
+                        "arises from", definition)
+    definition = re.sub(r"\bhas_material_basis_in (?=abnormally proliferating cells)",
+                        "consists of ", definition)
+    definition = re.sub(r"\bhas_material_basis_in (?=%s)" % TISSUE, "arises from ", definition)
+    # After a noun, a participle: "neural crest cells derived from the neuroectoderm".
+    definition = re.sub(r"\b(?!(?:and|that|which|or|also)\b|[a-z]+ly\b)([a-z]+) derives_from\b",
+                        r"\1 derived from", definition)
+    for pattern, words in CATEGORIES:
+        definition = re.sub(pattern, words, definition)
+    # An editor's placeholder left in the text: "caused by [zygosity of] mutation".
+    definition = re.sub(r"\s*\[[a-z]+(?: [a-z]+)+\]", "", definition)
     for relation, words in RELATIONS:
         definition = definition.replace(relation, words)
     return re.sub(r"\s+", " ", definition).strip()
 
 
 def _first_relation_only(definition):
-    """Drops the repeats of a relation: "has_symptom a, has_symptom b" -> "a, b"."""
+    """Drops the repeats of a relation: "has_symptom a, has_symptom b" -> "a, b".
+    The relation written as words is the relation too: "has symptom a"."""
+    definition = re.sub(r"\bhas symptom\b", "has_symptom", definition)
     for relation, _ in RELATIONS:
         first = definition.find(relation)
         if first >= 0:

@@ -153,6 +153,8 @@ EXCLUDED = [
     "hairdo%1:08:00::",  # hairdo
     "plant_disease%1:26:00::",  # plant disease
     "perversion%1:04:01::",  # perversion
+    "tobacco%1:06:00::",  # tobacco, cigars, snuff: below drug of abuse
+    "facial_hair%1:08:00::",  # beards and sideburns, filed with the body
 ]
 
 # Lexicographer files whose hyponyms are never followed from a medical root:
@@ -176,7 +178,11 @@ MEDICAL_WORDS = re.compile(
 # A synset outside the medical trees whose gloss names a medical setting is
 # medical too (a stent is a tube, dopamine a monoamine): the words that count
 # depend on the file, so that "blood" makes a substance medical but not a person.
-CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|disorders?|patients?|respiratory|"
+# Disorder as a mass noun is mere confusion ("a state of disorder", "causing
+# disorder"); a patient is no adjective ("patient endurance", "be patient and").
+DISORDER = r"disorders|(?<=\w )(?<!of )(?<!and )(?<!causing )(?<!great )(?<!in )disorder"
+CLINICAL = (r"medical(?:ly)?|surg(?:ery|ical(?:ly)?)|diseases?|" + DISORDER + r"|"
+            r"patients|(?<!be )(?<!showing )patient(?! and\b| endurance| look)|respiratory|"
             r"physicians?|diagnos(?:is|tic|e)|therap(?:y|eutic)|symptoms?|infection|"
             r"inflammation|clinical|hospital|syndrome|pathological")
 GLOSS_WORDS = {
@@ -197,19 +203,37 @@ GLOSS_WORDS = {
     "noun.communication": CLINICAL,
     "noun.attribute": CLINICAL,
     # "disorder" alone is no medical word for an adjective: "in utter disorder".
-    "adj.all": CLINICAL.replace("disorders?|", "") + r"|fetal|heredity",
+    "adj.all": CLINICAL.replace(DISORDER + "|", "") + r"|fetal|heredity",
 }
 GLOSS_RULES = {lexfile: re.compile(r"\b(?:%s)\b" % words, re.I)
                for lexfile, words in GLOSS_WORDS.items()}
 # Diseases and processes of animals and plants stay out wherever they hang:
 # "a disease of cattle", "the leaves of onion plants", "chorea in dogs".
 NOT_HUMAN = re.compile(
-    r"\b(?:diseases?|infections?|disorders?|inflammation|fever|septicemia|chorea|diarrhea|"
-    r"swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
-    r"\b(?:of|in|affecting) (?:domestic |young |hoofed |certain |freshwater |\w+ )?"
-    r"(?:cattle|horses|sheep|swine|pigs|dogs|poultry|fowls?|birds|chickens|turkeys|calves|"
+    r"\b(?:diseases?|infections?|disorders?|inflammation|dermatitis|fever|septicemia|chorea|"
+    r"diarrhea|swelling|abortion|production|leaves|encephalitis|pests?)\b[^.;]{0,40}?"
+    r"\b(?:of|in|affecting) (?:an? |the )?"
+    r"(?:domestic |young |hoofed |certain |freshwater |\w+ ){0,2}"
+    r"(?:cattle|horses?|sheep|swine|pigs?|dogs?|poultry|fowls?|birds|chickens|turkeys|calves|"
+    r"rabbits|"
     r"lambs|fish|livestock|plants|animals)\b(?! and (?:animals|humans|man)\b)|"
     r"\bplant (?:hormone|virus|pathogen|disease)",
+    re.I)
+# Feelings below a weak root are moods, not conditions (buck fever, rage).
+# A word of the medical word list below a weak root is medical unless its
+# gloss is about animals, plants or breeding (tropism, oestrus, crossbreeding)
+# or about people in general (a sensation is public excitement).
+NOT_PERSONAL = re.compile(
+    r"\b(?:nonhuman|animals|animal's|plants?|organisms?|hybrids?|species|varieties|breeding|"
+    r"orienting response|locomotor|public|multiplying|parents|mushrooms|raw food)\b", re.I)
+# Microbes of soil, water and crops, which the bacteria and viruses bring in,
+# unless their gloss says they matter to people: the nitrogen fixers go, the
+# pseudomonads, "pathogenic for plants and animals", stay.
+ENVIRONMENTAL = re.compile(
+    r"\b(?:soil bacteri\w*|sewage|plants?|potato(?:es)?|tomato(?:es)?|root nodules|nitrogen|"
+    r"nitrites|photosynthetic|sunlight|ocean|moist places|stagnant water|leafhoppers)\b", re.I)
+HUMAN_HOST = re.compile(
+    r"\b(?:humans?|pathogens|intestin\w*|parasites)\b|\bpathogenic for (?!plants\b(?! and))",
     re.I)
 SPECIALIST = re.compile(r"an? (?:physician |medical )?specialist in (\w+)")
 
@@ -226,7 +250,7 @@ INCLUDED = [
 ]
 
 # Senses marked as offensive anywhere in the gloss: "now considered offensive".
-OFFENSIVE = re.compile(r"\b(?:offensive|derogatory|disparaging)\b", re.I)
+OFFENSIVE = re.compile(r"\b(?:offensive|derogatory|disparaging|pejorative)\b", re.I)
 INFORMAL = re.compile(
     r"^\(?(?:an? |(?:British|old-fashioned) )?(informal|slang|obscene|vulgar|offensive|"
     r"derogatory|disparaging|colloquial|ethnic slur|street names? for)\b", re.I)
@@ -258,15 +282,19 @@ def medical_synsets(wn, medical_tokens):
     for key, synset in wn.synsets.items():
         if INFORMAL.match(synset.gloss) or OFFENSIVE.search(synset.gloss) or key in not_body:
             continue
-        if NOT_HUMAN.search(synset.gloss) and key not in included:
+        if NOT_HUMAN.search(synset.gloss) and key not in included or \
+                synset.lexfile == "noun.animal" and ENVIRONMENTAL.search(synset.gloss) and \
+                not HUMAN_HOST.search(synset.gloss):
             continue
         rule = GLOSS_RULES.get(synset.lexfile)
         if synset.lexfile == "noun.body" or key in strong or key in included \
                 or GLOSS_TAGS.match(synset.gloss) \
                 or any(t in topics for t in synset.relations.get("domain_topic", [])):
             medical.add(key)
-        elif key in weak and (MEDICAL_WORDS.search(synset.gloss) or any(
-                w.lower() in medical_tokens for w in synset.words)):
+        elif key in weak and synset.lexfile != "noun.feeling" and (
+                MEDICAL_WORDS.search(synset.gloss) or any(
+                    w.lower() in medical_tokens for w in synset.words)
+                and not NOT_PERSONAL.search(synset.gloss)):
             medical.add(key)
         elif (rule and rule.search(synset.gloss) or key in glossed and MEDICAL_WORDS.search(
                 synset.gloss)):

@@ -36,6 +36,38 @@ STOPLIST = {
     "maulers",
     # names for people with an illness that readers find stigmatising or slang
     "psycho", "mental case", "wetter", "lazar", "leper", "mongoloid", "mongol", "mongolism",
+    "mongolianism",
     # grooming, which WordNet files with the hair and skin
     "parting", "part", "bronzing powder",
+    # slang of drug taking, and everyday verbs with a minor medical sense
+    "fixer", "dope up", "shoot", "take a hit", "snort", "dab", "soup", "bring around",
+    "fire", "feel", "cut off", "tolerate", "facilitate",
+    # moods, vigour and figure: everyday words below the body's conditions
+    "anger", "rage", "juice", "vigil", "fettle", "radiance", "wholeness", "haleness", "vim",
+    "buck fever", "excitement", "pleasure", "rebound", "drive", "condition", "shape",
+    "buxomness", "chubbiness", "pudginess", "tubbiness", "rolypoliness", "plumpness",
+    "embonpoint", "roundness", "pinch", "nip", "gulp", "draft", "draught", "blow", "bloom",
+    "blush", "wind", "stiff", "clay", "passive", "cadaverous", "depopulated", "foaming",
+    "wilted",
+    # things that a gloss ties to blood, disease or a hospital: a stone, paper, fats, laws
+    "bloodstone", "butcher paper", "cod oil", "leaf fat", "mutton tallow", "nephrite",
+    "ectoplasm", "microcosmic salt", "amulet", "bay", "massage parlor", "massage parlour",
+    "soft soap", "air", "federal job safety law", "occupational safety and health act",
+    "laying on of hands", "toilet powder", "bath powder", "maxillary palpus", "face powder",
+    "compact powder", "leaf lard", "skinny", "ossiferous", "left", "funny wagon",
+    "talcum powder", "talcum", "spiracle", "hakim", "hakeem", "synthetic heroin", "fixing",
+    "start", "jump", "spare tire", "spare tyre", "love handle", "puppy fat", "frame",
+    # a misspelt lemma: nosocomial infection
+    "nonsocial infection",
+    # slang for rhinophyma, and empiricism only in its old sense of quackery
+    "toper's nose", "brandy nose", "rum nose", "rum-blossom", "potato nose", "hammer nose",
+    "copper nose", "empiricism", "space cadet", "gimp", "gimpiness", "gameness",
+    "cupid's disease", "license tax", "licensing fee", "license fee", "acoustic",
+    "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
+    "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
+    "inmate", "harelip", "streptococcus anhemolyticus", "toe crack", "quarter crack",
+    "sand crack",
+    # sexual orientations, which are no illness
+    "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
+    "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
 }
