@@ -134,8 +134,9 @@ def wordnet_words(wn, medical):
             synset = wn.synsets[key]
             gloss = selection.GLOSS_TAGS.sub("", synset.gloss)
             gloss = re.sub(r"\s*--\s*", "\u2014", gloss).strip()
-            # Subject tags other than the medical ones: "(genetics) a virus ..."
-            gloss = re.sub(r"^\((?!of |used |usually |often |especially )[a-z][a-z ]*\)\s*",
+            # Subject tags other than the medical ones: "(genetics) a virus ...",
+            # "(biology, chemistry) diffusion ..."
+            gloss = re.sub(r"^\((?!of |used |usually |often |especially )[a-z][a-z ,]*\)\s*",
                            "", gloss)
             gloss = re.sub(r"`([^`']*)'", "\u2018\\1\u2019", gloss)
             if gloss:

@@ -214,6 +214,9 @@ class Selection(unittest.TestCase):
              "ill_health%1:26:00::"),
             ("bacteria", "noun.animal", ["bacteria"], "important as pathogens; often considered "
              "to be plants", "bacteria%1:05:00::"),
+            # a sense named to be kept stays, whatever its gloss says of plants
+            ("parasite%1:05:00::", "noun.animal", ["parasite"],
+             "an animal or plant that lives in or on a host", None),
             # below a weak root, a word of the medical list but about plants or a mood
             ("tropism", "noun.act", ["phototropism"], "an orienting response to light", weak),
             ("oestrus", "noun.state", ["oestrus"], "applies to nonhuman mammals: heat", weak),
@@ -224,7 +227,23 @@ class Selection(unittest.TestCase):
             FakeWordNet(rows), {"phototropism", "oestrus", "fever", "impotence"})
         self.assertEqual(sorted(k for k in medical if k in {r[0] for r in rows}),
                          ["bacteria", "bedpan", "ddx", "diazepam", "impotence", "measles",
-                          "pseudo"])
+                          "parasite%1:05:00::", "pseudo"])
+
+
+class WordNetTexts(unittest.TestCase):
+    def test_subject_tags_leave_the_text(self):
+        rows = [
+            ("osmosis", "noun.process", ["osmosis"],
+             "(biology, chemistry) diffusion of molecules through a membrane", None),
+            ("dna", "noun.substance", ["DNA"], "(biochemistry) a long linear polymer", None),
+            ("myelinated", "noun.state", ["myelinated"], "(of neurons) covered with myelin", None),
+        ]
+        wn = FakeWordNet(rows)
+        wn.senses = {}
+        words = compiler.wordnet_words(wn, {r[0] for r in rows})
+        self.assertEqual([words[w].texts[0][0] for w in ("osmosis", "DNA", "myelinated")],
+                         ["Diffusion of molecules through a membrane.",
+                          "A long linear polymer.", "(of neurons) covered with myelin."])
 
 
 class DatedWords(unittest.TestCase):

@@ -165,7 +165,7 @@ UNFOLLOWED = {"noun.communication", "noun.food", "noun.group", "noun.location"}
 GLOSS_TAGS = re.compile(
     r"\((medicine|anatomy|pathology|physiology|psychiatry|obstetrics|dentistry|ophthalmology|"
     r"surgery|radiology|pharmacology|immunology|neurology|neurophysiology|histology|"
-    r"virology|embryology|pregnancy|of a disease)\) ?")
+    r"virology|embryology|pregnancy|of a disease|microbiology|bacteriology)\) ?")
 
 MEDICAL_WORDS = re.compile(
     r"\b(medic\w*|disease\w*|disorder|patients?|physician|surg\w+|therap\w+|clinic\w*|"
@@ -247,6 +247,20 @@ INCLUDED = [
     "tingling%1:09:00::", "dissociation%1:26:00::", "menopause%1:28:00::",
     "malaise%1:26:00::", "stress%1:26:01::", "intubation%1:04:00::",
     "basal_metabolic_rate%1:22:00::",
+    # devices, measures and basic science that readers look up
+    "sphygmomanometer%1:06:00::", "hearing_aid%1:06:01::", "swab%1:06:01::",
+    "body_temperature%1:07:00::", "osmosis%1:22:00::", "myelin%1:27:00::",
+    "keratin%1:27:00::", "myoglobin%1:27:00::", "action_potential%1:11:00::",
+    "ageing%1:22:00::", "fertilization%1:11:00::", "genome%1:14:00::", "vernix%1:27:00::",
+    "dna%1:27:00::", "rna%1:27:00::", "nucleic_acid%1:27:00::", "mutation%1:11:00::",
+    "gene_mutation%1:11:00::", "snp%1:19:00::", "translocation%1:22:00::",
+    "deletion%1:11:00::", "haploid%1:05:00::", "diploid%1:05:00::",
+    # organisms that cause disease, named generally
+    "fungus%1:20:00::", "parasite%1:05:00::", "protozoan%1:05:00::",
+    "micro-organism%1:05:00::", "bug%1:05:03::", "candida_albicans%1:20:00::",
+    "nematode%1:05:00::", "crab%1:05:01::",
+    # states of mind
+    "anhedonia%1:26:00::", "flashback%1:11:00::", "muteness%1:26:00::",
 ]
 
 # Senses marked as offensive anywhere in the gloss: "now considered offensive".
@@ -282,9 +296,9 @@ def medical_synsets(wn, medical_tokens):
     for key, synset in wn.synsets.items():
         if INFORMAL.match(synset.gloss) or OFFENSIVE.search(synset.gloss) or key in not_body:
             continue
-        if NOT_HUMAN.search(synset.gloss) and key not in included or \
-                synset.lexfile == "noun.animal" and ENVIRONMENTAL.search(synset.gloss) and \
-                not HUMAN_HOST.search(synset.gloss):
+        if key not in included and (
+                NOT_HUMAN.search(synset.gloss) or synset.lexfile == "noun.animal" and
+                ENVIRONMENTAL.search(synset.gloss) and not HUMAN_HOST.search(synset.gloss)):
             continue
         rule = GLOSS_RULES.get(synset.lexfile)
         if synset.lexfile == "noun.body" or key in strong or key in included \
