@@ -554,24 +554,41 @@ def pronounce(words, wn, webster, cmu):
     word; initialisms letter by letter. Symbols have none."""
     plans = {id(w): plan(w, wn, webster, cmu) for w in words
              if w.type != "Symbol" and not w.pron}
-    unknown = sorted({part for p in plans.values() if p for kind, part in p if kind == "say"})
-    said = pron.espeak(unknown)
+    said = pron.espeak(sorted({pron.leading_forms(part)[1] for p in plans.values() if p
+                               for kind, part in p if kind == "say"}))
     for w in words:
-        parts = []
-        for kind, part in plans.get(id(w)) or []:
-            if kind == "say":
-                phones = pron.phones_from_ipa(said[part], part)
-                if not phones:
-                    parts = []
-                    break
-                form = webster_form(part, webster)
-                phones = pron.with_stresses(phones, pron.webster_stresses(form) if form else
-                                            keep_secondary(phones, pron.ending_stresses(
-                                                part, phones)))
-                part = pron.ipa(pron.one_primary(phones))
-            parts.append(part)
-        if parts:
+        parts = [part if kind == "ipa" else said_ipa(part, said, webster)
+                 for kind, part in plans.get(id(w)) or []]
+        if parts and all(parts):
             w.pron = "/" + " ".join(parts) + "/"
+
+
+def said_ipa(word, said, webster):
+    """IPA of a word that no dictionary knows: the combining forms it begins with
+    as the table says them, the rest as espeak-ng says it (intra + ductal), with
+    a known ending said as the table says it, or else the stress moved by
+    Webster's syllables or by the word's classical ending; "" where the result
+    is not to be trusted."""
+    head, rest = pron.leading_forms(word)
+    phones = pron.phones_from_ipa(said[rest], rest)
+    if not phones:
+        return ""
+    phones = (head + " " + phones).strip()
+    form = webster_form(word, webster)
+    ending = pron.ending_stresses(word, phones)
+    vowels = sum(p[-1].isdigit() for p in phones.split())
+    tail = pron.with_ending(word, phones)
+    if not (head or form or ending or tail) and (
+            vowels >= 4 or vowels == 3 and re.search(r"(?:ae|ii|ales?|ares?|[^i]um)$", word)):
+        return ""  # a long word, or a Latin one, that nothing checks: the tool is wrong on most
+    if form and not tail and len(pron.webster_stresses(form)) != vowels:
+        return ""  # the tool lost or made up a syllable that Webster's form has not
+    if not (form or tail) and 1 < vowels < pron.written_syllables(word):
+        return ""  # the tool lost a syllable that the spelling shows: flumaz(e)nil
+    phones = tail or (
+        pron.with_stresses(phones, pron.webster_stresses(form)) if form else
+        pron.with_stresses(phones, keep_secondary(phones, ending)))
+    return pron.ipa(pron.one_primary(phones)) if phones else ""
 
 
 def keep_secondary(phones, stresses):
@@ -592,65 +609,93 @@ def webster_form(word, webster):
 
 def plan(word, wn, webster, cmu):
     """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
-    if word.type == "Abbreviation":
+    if word.type == "Abbreviation" and " " not in word.name.strip():
         own = known_ipa(word.name, wn, word.pos)
         if own and len(word.name) > 3:
             return [("ipa", own)]
         if said_as_word(word.name):
             return [("say", word.name.lower())]
         return [("ipa", pron.spelled(word.name).strip("/"))] if pron.spelled(word.name) else None
-    parts = []
-    for token in re.split(r"\s+|(?<=[a-z])-(?=[a-z])", word.name.strip()):
-        token = token.strip(",()")
-        if not token:
-            continue
-        if re.fullmatch(r"[A-Z]{1,3}\d?|\d", token) or is_abbreviation(token) and not (
-                said_as_word(token) or token.isupper() and token.lower() in cmu):
-            parts.append(("ipa", pron.spelled(token).strip("/")))  # B-cell, type 2, mRNA
-            continue
-        if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
-            return None
-        own = known_ipa(token, wn, word.pos) or compound_ipa(token, wn, cmu)
-        if own:
-            parts.append(("ipa", own))
-        elif token.lower() in cmu:
-            phones = pron.choose(token.lower(), cmu[token.lower()], webster_form(token, webster))
-            parts.append(("ipa", pron.ipa(pron.one_primary(phones))) if phones else
-                         ("say", token.lower()))
-        else:
-            parts.append(("say", token.lower()))
+    parts, after = [], ""
+    for whole in word.name.split():
+        pieces = re.split(r"(?<=[A-Za-z0-9])-(?=[A-Za-z0-9])", whole)
+        for i, token in enumerate(pieces):
+            part = plan_token(token.strip(",()"), after if i == len(pieces) - 1 else "", word,
+                              wn, webster, cmu)
+            if part is None:
+                return None
+            parts += part
+            after = token
     return parts or None
 
 
+def plan_token(token, after, word, wn, webster, cmu):
+    """How to say one word of a name, after the word `after` (none before a
+    hyphen: X-linked): a list of parts, None where it cannot be said."""
+    if not token:
+        return []
+    number = pron.numeral(token, after)
+    counted = re.fullmatch(r"([1-9]\d{0,2}|0)([A-Za-z]?)", token)
+    if counted:  # paraplegia 19, type 2D, iodine-131
+        number = (pron.number_words(int(counted.group(1))), counted.group(2))
+    if number:  # type IV, factor V, type IXd
+        return [("ipa", " ".join([pron.ipa(pron.one_primary(cmu[n][0])) for n in number[0]] +
+                                 ([pron.spelled(number[1]).strip("/")] if number[1] else [])))]
+    if re.fullmatch(r"[A-Z]{1,3}\d?", token) or is_abbreviation(token) and not (
+            said_as_word(token) or token.isupper() and token.lower() in cmu):
+        return [("ipa", pron.spelled(token).strip("/"))]  # B-cell, mRNA
+    if not re.fullmatch(r"[A-Za-z][A-Za-z']*", token):
+        return None
+    own = overridden_ipa(token) or known_ipa(token, wn, word.pos) or compound_ipa(token, wn, cmu)
+    if own:
+        return [("ipa", own)]
+    if token.lower() in cmu:
+        phones = pron.choose(token.lower(), cmu[token.lower()], webster_form(token, webster))
+        if phones:
+            return [("ipa", pron.ipa(pron.one_primary(phones)))]
+    base = token.lower()[:-1]
+    plural = token.endswith("s") and len(base) > 3 and not base.endswith("s") and \
+        (known_phones(base, wn) or (cmu[base][0] if base in cmu else ""))
+    if plural:  # neoplasms
+        return [("ipa", pron.ipa(pron.with_s(pron.one_primary(plural))))]
+    if trade_name(word):
+        return None  # a maker's name: no rule knows where its stress falls
+    return [("say", token.lower())]
+
+
+def trade_name(word):
+    """True for a word whose text gives it as a trade name: Ovral, SK-Ampicillin."""
+    name = re.escape(word.name)
+    return any(re.search(r"(?i)^trade name|trade names?\b[^.;)]*\b" + name + r"\b", text)
+               for text, _ in word.texts)
+
+
+def overridden_ipa(token):
+    """IPA of a word from the project's own list, also with a possessive ending:
+    Gaucher's, Fuchs'; "" for a word not on it."""
+    word = token.lower()
+    if word in pron.OVERRIDES:
+        return pron.ipa(pron.OVERRIDES[word])
+    base = re.sub(r"'s?$", "", word)
+    if base != word and base in pron.OVERRIDES:
+        phones = pron.OVERRIDES[base]
+        return pron.ipa(pron.with_s(phones) if word.endswith("'s") else phones)
+    return ""
+
+
 def compound_ipa(token, wn, cmu):
-    """A medical compound unknown as a whole, said as a combining form and a word
-    that the WordNet or CMU knows (neuro + developmental), or as a known word and
-    a stressed ending (sigmoid + oscopy); "" otherwise."""
+    """A medical compound unknown as a whole, said from its parts (neuro +
+    developmental, sigmoid + oscopy); "" otherwise. A known word stands before
+    an ending only as the WordNet spells it: mastoid in mastoiditis, not the
+    metre that CMU would find in metritis."""
     word = token.lower()
     if word in cmu:
         return ""
-    def said(part):
-        return known_phones(part, wn) or (cmu[part][0] if part in cmu else "") or \
-            compound_ipa_phones(part)
-
-    def compound_ipa_phones(part):
-        for suffix, phones in pron.SUFFIXES.items():
-            stem = part[:-len(suffix)]
-            # The stem a word of the WordNet's, as spelled: mastoid in mastoiditis,
-            # not the metre that CMU would find in metritis.
-            if part.endswith(suffix) and len(stem) > 4 and any(
-                    (stem, pos) in wn.senses for pos in "nva"):
-                known = known_phones(stem, wn) or (cmu[stem][0] if stem in cmu else "")
-                if known:
-                    return re.sub(r"1\b", "2", pron.one_primary(known)) + " " + phones
-        return ""
-
-    for prefix, phones in sorted(pron.PREFIXES.items(), key=lambda p: -len(p[0])):
-        rest = word[len(prefix):]
-        if word.startswith(prefix) and len(rest) > 3 and said(rest):
-            return pron.ipa(phones + " " + pron.one_primary(said(rest)))
-    compound = compound_ipa_phones(word)
-    return pron.ipa(compound) if compound else ""
+    phones = pron.compound(
+        word, lambda part: pron.OVERRIDES.get(part) or known_phones(part, wn) or
+        (cmu[part][0] if part in cmu else ""),
+        lambda stem: any((stem, pos) in wn.senses for pos in "nva"))
+    return pron.ipa(phones) if phones else ""
 
 
 def said_as_word(acronym):
@@ -668,13 +713,18 @@ def known_ipa(token, wn, pos):
 
 
 def known_phones(token, wn, pos="n"):
-    """The WordNet's pronunciation of a word as CMU phones, American first."""
+    """The WordNet's pronunciation of a word as CMU phones, American first; none
+    from a form not marked American that drops an r the spelling has (receptor
+    as ɹɪˈsɛptə): read as American it would be wrong."""
     forms = []
     for p in [pos or "n"] + [p for p in "nvar" if p != pos]:
         for spelling in (token, token.lower()):
             forms += wn.prons.get((spelling, p), [])
     forms.sort(key=lambda f: {"US": 0, "": 1, "GB": 2}.get(f[1], 3))
-    for form, _ in forms:
+    for form, region in forms:
+        if region != "US" and \
+                len(re.findall("[ɹr]", form)) < len(re.findall("r+", token.lower())):
+            continue
         phones = pron.phones_from_ipa(form, token) if len(form.split()) == 1 else None
         if phones:
             return phones

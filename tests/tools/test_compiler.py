@@ -30,6 +30,8 @@ class Pronunciation(unittest.TestCase):
             ("ˈtjuːmə(ɹ)", "ˈtjumɚ"),        # optional r: the r-coloured schwa
             ("pˈɑːlɪmɚɹˌeɪs", "ˈpɑlɪməˌɹeɪs"),  # the r begins the next syllable
             ("nʊɹɹˈɑːɾɪk", "nʊˈɹɑtɪk"),      # one r, the flap as t
+            ("bʌɪəˈlɒdʒɪk", "baɪəˈlɑdʒɪk"),  # the Oxford PRICE vowel
+            ("læɹɪnˈdʒajtɪs", "læɹɪnˈdʒaɪtɪs"),  # and the American one with j
             ("ʘ", None),                     # an unknown symbol
         ]
         for source, expected in cases:
@@ -38,7 +40,11 @@ class Pronunciation(unittest.TestCase):
 
     def test_r_coloured_schwa_before_a_vowel(self):
         self.assertEqual(pron.ipa("S T ER0 IH1 L IH0 T IY0"), "stəˈɹɪlɪti")
+        self.assertEqual(pron.ipa("F EH1 M ER2 AH0 L"), "ˈfɛməɹəl")  # CMU's femoral
         self.assertEqual(pron.ipa("M AE1 K Y AH0 L ER0"), "ˈmækjəlɚ")
+
+    def test_tr_as_written(self):
+        self.assertEqual(pron.ipa(pron.phones_from_ipa("kənˈtʃɹoʊl", "control")), "kənˈtɹoʊl")
 
     def test_one_main_stress_per_word(self):
         self.assertEqual(pron.one_primary("EY1 T AE1 K S IY0 AH0"), "EY2 T AE1 K S IY0 AH0")
@@ -67,6 +73,8 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(pron.ending_stresses("stroke", "S T R OW1 K"), [])
         # Counts that differ leave the phones alone.
         self.assertEqual(pron.with_stresses("K AE1 T", [0, 1]), "K AE1 T")
+        self.assertEqual(pron.choose("hyperplasia", ["HH AY2 P ER0 P L EY1 ZH AA0"]),
+                         "HH AY2 P ER0 P L EY1 ZH AH0")
 
     def test_compounds_of_a_combining_form_and_a_known_word(self):
         wn = type("WordNet", (), {"prons": {}, "senses": {}})()
@@ -79,6 +87,124 @@ class Pronunciation(unittest.TestCase):
         cmu["metre"] = ["M IY1 T ER0"]
         self.assertEqual(compiler.compound_ipa("mastoiditis", wn, cmu), "ˌmæstɔɪˈdaɪtɪs")
         self.assertEqual(compiler.compound_ipa("metritis", wn, cmu), "")  # no WordNet stem
+
+    def test_words_said_from_their_parts(self):
+        known = {"cerebellar": "S EH2 R AH0 B EH1 L ER0", "sarcoma": "S AA0 R K OW1 M AH0",
+                 "lapse": "L AE1 P S", "edema": "IH0 D IY1 M AH0", "oblast": "AA1 B L AE0 S T",
+                 "clinical": "K L IH1 N IH0 K AH0 L"}
+        cases = [
+            ("spinocerebellar", "ˌspaɪnoʊˌsɛɹəˈbɛlɚ"),  # form + known word
+            ("leiomyosarcoma", "ˌlaɪoʊˌmaɪoʊsɑɹˈkoʊmə"),  # forms + known word
+            ("thrombocytopenic", "ˌθɹɑmboʊˌsaɪtoʊˈpinɪk"),  # forms + stressed ending
+            ("pharyngitis", "fəɹɪnˈdʒaɪtɪs"),  # the form's vowel goes, the g softens
+            ("lipoma", "lɪˈpoʊmə"),  # no secondary stress right before the main one
+            ("subclinical", "ˌsʌbˈklɪnɪkəl"),  # but one that keeps the vowel full stays
+            ("osteoblast", "ˈɑstioʊˌblæst"),  # an ending without a main stress
+            ("prolapse", "ˈpɹoʊˌlæps"),  # a known word of one syllable
+            ("lymphedema", "ˌlɪmfɪˈdimə"),  # a form's vowel goes before a known word's
+            ("osteoblast", "ˈɑstioʊˌblæst"),  # not before the same vowel (oste + oblast)
+            ("epidermolysis", "ˌɛpɪdɚˈmɑləsɪs"),  # the ending before the known word (lysis)
+            ("xyzitis", ""),  # nothing known
+            ("femoralis", ""),  # a Latin word is no known word + is
+        ]
+        known["femoral"] = "F EH1 M ER0 AH0 L"
+        known["lysis"] = "L AY1 S IH0 S"
+        for word, expected in cases:
+            with self.subTest(word=word):
+                phones = pron.compound(word, lambda part: known.get(part, ""),
+                                       lambda stem: stem == "femoral")
+                self.assertEqual(pron.ipa(phones) if phones else "", expected)
+
+    def test_leading_forms_split_off_for_the_letter_to_sound_tool(self):
+        self.assertEqual(pron.leading_forms("intraductal"), ("IH2 N T R AH0", "ductal"))
+        self.assertEqual(pron.leading_forms("hyperparathyroidism")[1], "thyroidism")  # not thyr|oid
+        self.assertEqual(pron.leading_forms("biliousness"), ("", "biliousness"))
+        self.assertEqual(pron.leading_forms("ectothrix"), ("", "ectothrix"))
+
+    def test_endings_said_their_own_way(self):
+        # espeak's phones with the tail of a known ending put in.
+        self.assertEqual(pron.ipa(pron.with_ending("facialis", "F EY2 SH IY0 AA1 L IY0 Z")),
+                         "ˌfeɪʃiˈeɪlɪs")
+        self.assertEqual(pron.ipa(pron.with_ending(
+            "glucosuria", "G L UW2 K AA0 ZH UH1 R IY0 AH0")), "ˌɡlukoʊˈsʊɹiə")
+        self.assertEqual(pron.ipa(pron.with_ending("testis", "T EH1 S T IY0 Z")), "ˈtɛstɪs")
+        self.assertEqual(pron.ipa(pron.with_ending("abdominis", "AE2 B D AH0 M IY1 N IY0 Z")),
+                         "ˌæbdəˈminɪs")  # -is keeps the main stress where it was
+        self.assertEqual(pron.with_ending("facialis", "F EY1 SH AH0 L IY0 M"), "")  # no fit
+        self.assertEqual(pron.with_ending("stroke", "S T R OW1 K"), "")
+        self.assertEqual(pron.with_ending("diaphyseal", "D AY1 AH0 F AY2 S AH0 L"), "")
+        # A stress moved onto a vowel the tool reduced leaves nothing to trust.
+        self.assertEqual(pron.with_stresses("P AE1 R AH0 T IH0 D", [0, 1, 0]), "")
+        # Generic drug names and enzymes.
+        self.assertEqual(pron.ending_stresses("fluconazole", "F L UW1 K AH0 N AE2 Z OW0 L"),
+                         [0, 1, 0, 0])
+        self.assertEqual(pron.ending_stresses("peroxidase", "P ER0 AA1 K S IH0 D EY0 S"),
+                         [0, 1, 0, 0])
+
+    def test_roman_numerals_counted(self):
+        cases = [("IXd", "type", (["nine"], "d")), ("V", "factor", (["five"], "")),
+                 ("XVIII", "syndrome", (["eighteen"], "")), ("IV", "", None),
+                 ("X", "fragile", None), ("V", "penicillin", None),
+                 ("I", "synthetase", (["one"], ""))]
+        for token, after, expected in cases:
+            with self.subTest(token=token, after=after):
+                self.assertEqual(pron.numeral(token, after), expected)
+        cmu = {"nine": ["N AY1 N"], "type": ["T AY1 P"]}
+        wn = type("WordNet", (), {"prons": {}, "senses": {}})()
+        parts = compiler.plan(compiler.Word("type IXd", "test"), wn, {}, cmu)
+        self.assertEqual(parts[1], ("ipa", "naɪn di"))
+        self.assertEqual(pron.number_words(104), ["one", "hundred", "four"])
+        self.assertEqual(pron.number_words(44), ["forty", "four"])
+        cmu.update({"nineteen": ["N AY1 N T IY1 N"], "disease": ["D IH0 Z IY1 Z"],
+                    "linked": ["L IH1 NG K T"]})
+        # The X of X-linked names a letter, even after a word that numbers.
+        parts = compiler.plan(compiler.Word("type 19 disease X-linked", "test"), wn, {}, cmu)
+        self.assertEqual(parts[1:], [("ipa", "ˌnaɪnˈtin"), ("ipa", "dɪˈziz"), ("ipa", "ɛks"),
+                                     ("ipa", "lɪŋkt")])
+
+    def test_own_list_before_the_sources(self):
+        wn = type("WordNet", (), {"prons": {("lead", "n"): [("liːd", "")]}, "senses": {}})()
+        word = compiler.Word("lead poisoning", "test")
+        self.assertEqual(compiler.plan(word, wn, {}, {"poisoning": ["P OY1 Z AH0 N IH0 NG"]})[0],
+                         ("ipa", "lɛd"))
+        self.assertEqual(compiler.overridden_ipa("Gaucher's"), "ɡoʊˈʃeɪz")
+        self.assertEqual(compiler.overridden_ipa("Fuchs'"), "fuks")
+        self.assertEqual(compiler.overridden_ipa("stroke"), "")
+        # A plural of a known word, not of a short one: pes is no pe + s.
+        cmu = {"neoplasm": ["N IY1 OW0 P L AE2 Z AH0 M"], "pe": ["P IY1"]}
+        self.assertEqual(compiler.plan_token("neoplasms", "", word, wn, {}, cmu),
+                         [("ipa", "ˈnioʊˌplæzəmz")])
+        self.assertEqual(compiler.plan_token("pes", "", word, wn, {}, cmu), [("say", "pes")])
+
+    def test_no_reading_that_cannot_be_trusted(self):
+        # A British form that drops an r the spelling has is no American reading.
+        wn = type("WordNet", (), {"prons": {("receptor", "n"): [("ɹɪˈsɛptə", "GB")],
+                                            ("plexus", "n"): [("ˈplɛksəs", "GB")]}})()
+        self.assertEqual(compiler.known_phones("receptor", wn), "")
+        self.assertEqual(compiler.known_phones("plexus", wn), "P L EH1 K S AH0 S")
+        # A maker's name that only the letter-to-sound tool could say.
+        wn = type("WordNet", (), {"prons": {}, "senses": {}})()
+        brand = compiler.Word("Ovral", "test")
+        brand.texts = [("Trade name for an oral contraceptive.", "wordnet")]
+        self.assertIsNone(compiler.plan(brand, wn, {}, {}))
+        self.assertEqual(compiler.plan(compiler.Word("Ovral", "test"), wn, {}, {}),
+                         [("say", "ovral")])
+        # A long word that no table, ending or Webster form checks.
+        said = {"bafalomira": "bˈæfɐlˌoʊmɪɹə", "bafalom": "bˈæfɐlˌoʊm",
+                "bafalomae": "bˈæfɐlˌoʊmi"}
+        self.assertEqual(compiler.said_ipa("bafalomira", said, {}), "")
+        self.assertEqual(compiler.said_ipa("bafalomae", said, {}), "")  # or a Latin one
+        self.assertEqual(compiler.said_ipa("bafalom", said, {}), "ˈbæfəˌloʊm")
+        # Webster's syllables that the tool's vowels do not match.
+        webster = {"bafalom": [("", type("Head", (), {"syllables": 'ba*fa*lo"ma'})())]}
+        self.assertEqual(compiler.said_ipa("bafalom", said, webster), "")
+        # A syllable the spelling shows and the tool lost.
+        said["flumazenil"] = "flˈuːmeɪzˌnɪl"
+        self.assertEqual(compiler.said_ipa("flumazenil", said, {}), "")
+        for word, count in [("flumazenil", 4), ("haleness", 2), ("localised", 3),
+                            ("abscessed", 2), ("bonelet", 2), ("wakefulness", 3),
+                            ("duchenne's", 2)]:
+            self.assertEqual(pron.written_syllables(word), count, word)
 
     def test_abbreviations_said_letter_by_letter_or_as_a_word(self):
         wn = type("WordNet", (), {"prons": {("AIDS", "n"): [("eɪdz", "")]}})()
@@ -98,6 +224,10 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(igm[0], ("ipa", "ˌaɪˌdʒiˈɛm"))
         melas = compiler.plan(compiler.Word("MELAS syndrome", "test"), wn, {}, cmu)
         self.assertEqual(melas[0], ("say", "melas"))
+        tube = compiler.Word("NG tube", "test")
+        tube.type = "Abbreviation"  # letter by letter only where it is one
+        self.assertEqual(compiler.plan(tube, wn, {}, {"tube": ["T UW1 B"]}),
+                         [("ipa", "ˌɛnˈdʒi"), ("ipa", "tub")])
         for spelled in ["COPD", "HPV", "PTSD", "ICU"]:
             self.assertFalse(compiler.said_as_word(spelled), spelled)
 

@@ -1,6 +1,9 @@
 """Pronunciations: the CMU dictionary as IPA, and GCIDE's Webster forms."""
 
+import os
 import re
+
+import yaml
 
 
 VOWELS = {"AA": "ɑ", "AE": "æ", "AH": "ʌ", "AO": "ɔ", "AW": "aʊ", "AY": "aɪ", "EH": "ɛ",
@@ -18,16 +21,16 @@ ONSETS = {tuple(o.split()) for o in (
     "S L|S W|T W|D W|K W|G W|TH W|S P R|S P L|S T R|S K R|S K W|P Y|B Y|K Y|F Y|"
     "V Y|M Y|HH Y|S K Y|S P Y").split("|")}
 
-# Words whose first CMU variant is not the medical reading.
-OVERRIDES = {
-    "wound": "W UW1 N D", "wounds": "W UW1 N D Z", "tear": "T IH1 R", "tears": "T IH1 R Z",
-    "lead": "L EH1 D", "live": "L AY1 V", "invalid": "IH1 N V AH0 L AH0 D",
-    "compress": "K AA1 M P R EH0 S", "transplant": "T R AE1 N S P L AE2 N T",
-    "implant": "IH1 M P L AE2 N T", "graft": "G R AE1 F T", "abuse": "AH0 B Y UW1 S",
-    "close": "K L OW1 S", "minute": "M AY0 N UW1 T", "wind": "W IH1 N D",
-    "refill": "R IY1 F IH0 L", "hippocrates": "HH IH0 P AO1 K R AH0 T IY0 Z",
-}
+PARTS = yaml.safe_load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                     "word-parts.yaml"), encoding="utf-8"))
+# Words whose first CMU variant, or the WordNet's reading, is not the medical one.
+OVERRIDES = PARTS["words"]
 
+def with_s(phones):
+    """The phones of a word with the ending -s or -'s: neoplasms, Gaucher's."""
+    last = phones.split()[-1]
+    return phones + (" IH0 Z" if last in ("S", "Z", "SH", "ZH", "CH", "JH") else
+                     " S" if last in ("P", "T", "K", "F", "TH") else " Z")
 
 def load_cmu(path):
     """word -> list of phone strings, in the dictionary's variant order."""
@@ -52,11 +55,12 @@ def primary_from_end(phones):
 
 
 def ipa(phones):
-    """IPA of CMU phones. An unstressed ER before a vowel is schwa and the r
-    that begins the next syllable: sterility /stəˈɹɪlɪti/, not /stɚˈɪlɪti/."""
+    """IPA of CMU phones. An ER that is not the main stress, before a vowel, is
+    schwa and the r that begins the next syllable: sterility /stəˈɹɪlɪti/, not
+    /stɚˈɪlɪti/; femoral /ˈfɛməɹəl/."""
     units = _split(phones)
     for i in range(len(units) - 1, 0, -1):
-        if units[i - 1] == ("ER", 0) and units[i][1] is not None:
+        if units[i - 1] in (("ER", 0), ("ER", 2)) and units[i][1] is not None:
             units[i - 1:i] = [("AH", 0), ("R", None)]
     syllables = sum(1 for _, s in units if s is not None)
     out, pending = [], []  # pending: consonants since the last vowel
@@ -82,45 +86,6 @@ def ipa(phones):
     return "".join(out)
 
 
-# Combining forms that begin medical compounds, as CMU phones with a secondary
-# stress: neuro + developmental, sterno + hyoid.
-PREFIXES = {
-    "neuro": "N UH2 R OW0", "cardio": "K AA2 R D IY0 OW0", "gastro": "G AE2 S T R OW0",
-    "hepato": "HH EH2 P AH0 T OW0", "nephro": "N EH2 F R OW0", "osteo": "AA2 S T IY0 OW0",
-    "myo": "M AY2 OW0", "hemo": "HH IY2 M OW0", "haemo": "HH IY2 M OW0",
-    "hypo": "HH AY2 P OW0", "hyper": "HH AY2 P ER0", "micro": "M AY2 K R OW0",
-    "macro": "M AE2 K R OW0", "poly": "P AA2 L IY0", "sterno": "S T ER2 N OW0",
-    "thyro": "TH AY2 R OW0", "broncho": "B R AA2 NG K OW0", "entero": "EH2 N T ER0 OW0",
-    "immuno": "IH2 M Y UW0 N OW0", "psycho": "S AY2 K OW0", "retro": "R EH2 T R OW0",
-    "intra": "IH2 N T R AH0", "inter": "IH2 N T ER0", "extra": "EH2 K S T R AH0",
-    "supra": "S UW2 P R AH0", "anti": "AE2 N T IY0", "pseudo": "S UW2 D OW0",
-    "lympho": "L IH2 M F OW0", "angio": "AE2 N JH IY0 OW0", "leuko": "L UW2 K OW0",
-    "erythro": "IH0 R IH2 TH R OW0", "chondro": "K AA2 N D R OW0", "dermato": "D ER2 M AH0 T OW0",
-    "non": "N AA2 N", "post": "P OW2 S T", "sub": "S AH2 B", "peri": "P EH2 R IY0",
-    "pro": "P R OW0", "pre": "P R IY2", "para": "P EH2 R AH0", "meta": "M EH2 T AH0",
-    "endo": "EH2 N D OW0", "exo": "EH2 K S OW0", "epi": "EH2 P IH0", "hemi": "HH EH2 M IY0",
-    "semi": "S EH2 M IY0", "mono": "M AA2 N OW0", "ortho": "AO2 R TH OW0", "dys": "D IH0 S",
-    "brady": "B R AE2 D IY0", "tachy": "T AE2 K IY0", "oligo": "AA2 L IH0 G OW0",
-    "hydro": "HH AY2 D R OW0", "cyto": "S AY2 T OW0", "histo": "HH IH2 S T OW0",
-    "patho": "P AE2 TH OW0", "pharmaco": "F AA2 R M AH0 K OW0", "pneumo": "N UW2 M OW0",
-    "encephalo": "EH0 N S EH2 F AH0 L OW0", "arthro": "AA2 R TH R OW0", "dermo": "D ER2 M OW0",
-    "glio": "G L AY2 OW0", "neo": "N IY2 OW0", "auto": "AO2 T OW0", "uro": "Y UH2 R OW0",
-    "adeno": "AE2 D AH0 N OW0", "fibro": "F AY2 B R OW0", "myelo": "M AY2 AH0 L OW0",
-    "spondylo": "S P AA2 N D AH0 L OW0", "thrombo": "TH R AA2 M B OW0",
-    "colo": "K OW2 L OW0", "cranio": "K R EY2 N IY0 OW0", "cerebro": "S EH2 R AH0 B R OW0",
-    "gluco": "G L UW2 K OW0", "lipo": "L IH2 P OW0", "onco": "AA2 NG K OW0",
-}
-# Endings that carry the main stress, as CMU phones: the word before them
-# keeps only a secondary stress (sigmoid + oscopy, mastoid + itis).
-SUFFIXES = {
-    "itis": "AY1 T IH0 S", "ectomy": "EH1 K T AH0 M IY0", "otomy": "AA1 T AH0 M IY0",
-    "ostomy": "AA1 S T AH0 M IY0", "ology": "AA1 L AH0 JH IY0",
-    "ologist": "AA1 L AH0 JH IH0 S T", "opathy": "AA1 P AH0 TH IY0", "osis": "OW1 S IH0 S",
-    "oma": "OW1 M AH0", "emia": "IY1 M IY0 AH0", "algia": "AE1 L JH AH0",
-    "oscopy": "AA1 S K AH0 P IY0", "ography": "AA1 G R AH0 F IY0", "uria": "UH1 R IY0 AH0",
-}
-
-
 def webster_stresses(form):
     """The stress of each syllable of a Webster form, 1 primary, 2 secondary or 0.
 
@@ -139,10 +104,17 @@ def webster_primary_from_end(form):
 
 # Classical endings fix where the main stress falls, counted in syllables from
 # the end: arthr-ˈi-tis, ap-pen-ˈdec-to-my, ˈcar-di-ac but car-di-ˈol-o-gy.
+# Latin names of anatomy, generic drug names and enzymes follow theirs:
+# jugu-ˈla-ris, ˈop-ti-ca, flu-ˈcon-a-zole, a-ˈtor-va-sta-tin, per-ˈox-i-dase.
 ENDINGS = [
     (r"(?:ectomy|otomy|ostomy|ology|ologist|opathy|ography|ometry|oscopy|ysis|iasis|"
      r"emia|aemia|cephaly|ity|ical|ular|ogen)$", 3),
     (r"(?:itis|osis|oma|omata|ic|tion|sion|otic)$", 2),
+    (r"(?:aris|alis|arum|orum|osus|osa|osum|atus|ata|atum|ensis|"
+     r"sartan|cillin|mycin|cycline|triptan|profen)$", 2),
+    (r"(?:icus|ica|icum|ulus|ula|ulum|idus|azole|olol|pril|mab|tinib|oxacin|vir|dipine|"
+     r"tidine|afil|oxetine|azepam|caine|amide|trigine|ase)$", 3),
+    (r"statin$", 4),
 ]
 
 
@@ -161,6 +133,13 @@ def ending_stresses(word, phones):
     return []
 
 
+def written_syllables(word):
+    """How many syllables the spelling of a word shows: its groups of vowel
+    letters, without a silent e at the end of the word (also before 's) or
+    before -ness, -less, -ly, -ful, -ment or -let, nor the e of -ed and -es."""
+    word = re.sub(r"e(?=ness|less|ly|ful|ment|let|[ds]?$|'s?$)", "", word.lower())
+    return len(re.findall("[aeiouy]+", word))
+
 def with_stresses(phones, stresses):
     """The phones with the stress of each vowel taken from a syllable pattern of
     the same length; unchanged where the counts differ."""
@@ -169,6 +148,8 @@ def with_stresses(phones, stresses):
     if len(vowels) != len(stresses) or 1 not in stresses:
         return phones
     for i, stress in zip(vowels, stresses):
+        if stress == 1 and units[i] == "AH0":
+            return ""  # a reduced vowel cannot carry the stress: no reading to trust
         units[i] = units[i][:-1] + str(stress)
     return " ".join(units)
 
@@ -179,9 +160,9 @@ def _spelled(phones):
 
 
 def choose(word, variants, webster_form=None):
-    """The CMU variant to use for a word, or None if none is safe."""
-    if word in OVERRIDES:
-        return OVERRIDES[word]
+    """The CMU variant to use for a word, or None if none is safe. A last -a
+    that CMU writes as an unstressed ɑ is a schwa: hyperplasia."""
+    variants = [re.sub(r"AA0$", "AH0", v) if word.endswith("a") else v for v in variants]
     variants = [v for v in variants if not _spelled(v)] or variants
     want = webster_primary_from_end(webster_form) if webster_form else None
     if want is not None:
@@ -200,6 +181,125 @@ def first_form(text):
     return re.split(r"\s+or\s+|;|,", text)[0].strip()
 
 
+
+# Combining forms, longest first, and the endings said with their own stress.
+FORMS = sorted(PARTS["forms"].items(), key=lambda f: -len(f[0]))
+SAID_ENDINGS = PARTS["endings"]
+ENDINGS_BY_LENGTH = sorted(SAID_ENDINGS.items(), key=lambda e: -len(e[0]))
+
+
+def compound(word, said, stem):
+    """CMU phones of a word that comes apart into the parts medicine builds it
+    from, "" where it does not: combining forms, each with a secondary stress,
+    then a word that `said` knows, whose main stress becomes the word's (spino +
+    cerebellar), or an ending said with its own stress (leio + myo + sarcoma,
+    thrombo + cyto + penic). A known word that `stem` allows may stand before an
+    ending (mastoid + itis). An ending without a main stress, or a known word of
+    one syllable, leaves it on the form before it (osteo + blast)."""
+    pieces = _pieces(word.lower(), said, stem, True)
+    if not pieces:
+        return ""
+    last = pieces[-1].split()
+    if sum(u[-1].isdigit() for u in last) == 1:
+        pieces[-1] = re.sub(r"1\b", "2", pieces[-1])
+    units = " ".join(pieces).split()
+    if not any(u.endswith("1") for u in units):
+        before = [i for i, u in enumerate(units[:-len(last)]) if u.endswith("2")]
+        if not before:
+            return ""
+        units[before[-1]] = units[before[-1]][:-1] + "1"
+    return _settled(units)
+
+
+def _settled(units):
+    """The phones with one main stress, and no secondary stress right before it
+    unless its vowel is one that only stress keeps full (sub in subclinical)."""
+    vowels = [i for i, u in enumerate(units) if u[-1].isdigit()]
+    for a, b in zip(vowels, vowels[1:]):
+        if units[a][-1] == "2" and units[b][-1] == "1" and units[a][:2] != "AH":
+            units[a] = units[a][:-1] + "0"
+    return one_primary(" ".join(units))
+
+
+def _hissing(units):
+    """The shape of some phones: each vowel as V, each consonant as itself, with
+    s, z, sh and zh as one."""
+    return ["V" if u[-1].isdigit() else re.sub(r"^(?:Z|SH|ZH)$", "S", u) for u in units]
+
+
+def with_ending(word, phones):
+    """Phones read by a letter-to-sound tool with the tail of a known ending of
+    the word said as the ending says it, stressed where it says: dermat + itis,
+    nervus facial + is as /ˈeɪlɪs/. Its vowels replace as many of the last vowels
+    of the phones, and only where vowels and consonants line up (the hissing
+    ones alike: the tool says glucosuria with a zh). Where the ending has the main stress,
+    those before it become secondary; Latin -is has none (testis /ˈtɛstɪs/).
+    "" where no ending fits."""
+    units = phones.split()
+    vowels = [i for i, u in enumerate(units) if u[-1].isdigit()]
+    for ending, said in ENDINGS_BY_LENGTH:
+        tail = said.split()
+        count = sum(u[-1].isdigit() for u in tail)
+        if not word.endswith(ending) or len(word) == len(ending) or len(vowels) <= count:
+            continue
+        start = vowels[-count] - next(i for i, u in enumerate(tail) if u[-1].isdigit())
+        if start < 1 or _hissing(units[start:]) != _hissing(tail):
+            return ""
+        head = [u[:-1] + "2" if u.endswith("1") and "1" in said else u for u in units[:start]]
+        return _settled(head + tail)
+    return ""
+
+
+# Letters that make one sound across the seam of a form and the rest of a word.
+DIGRAPHS = {"oi", "ou", "ae", "eu", "ei", "ee"}
+
+
+def leading_forms(word):
+    """The phones of the combining forms of four letters or more that a word
+    begins with, and the rest of it, for a letter-to-sound tool that says
+    compounds badly: ("IH2 N T R AH0", "ductal") for intraductal. A form is not
+    split off where its last letter and the next make one sound (parathyr|oid,
+    bil|ious), nor before a single syllable, which the tool would stress
+    (ecto|thrix)."""
+    head = []
+    while True:
+        form = next((f for f, _ in FORMS if len(f) >= 4 and word.startswith(f) and
+                     len(word) - len(f) >= 4 and f[-1] + word[len(f)] not in DIGRAPHS and
+                     not word[len(f):].startswith("ou") and
+                     len(re.findall("[aeiouy]+", word[len(f):])) > 1), None)
+        if not form:
+            return " ".join(head), word
+        head.append(PARTS["forms"][form])
+        word = word[len(form):]
+
+def _pieces(rest, said, stem, whole):
+    """The phones of each part of `rest`, or None; `whole` while nothing is split off."""
+    if not whole and rest in SAID_ENDINGS:
+        return [SAID_ENDINGS[rest]]
+    if not whole and len(rest) >= 5 and said(rest):
+        return [one_primary(said(rest))]
+    for form, phones in FORMS:
+        # Before an ending, or a known word that begins with another vowel, the
+        # form loses its own (lymph + edema, not oste + oblast), and a g or c
+        # before e or i is soft: pharyng + itis.
+        ending = rest[len(form) - 1:]
+        if form[-1] in "aeiouy" and len(form) > 3 and rest.startswith(form[:-1]) and \
+                re.match("[aeiou]", ending) and (ending in SAID_ENDINGS or ending[0] != form[-1]
+                                           and len(ending) >= 5 and said(ending)):
+            stem_phones = phones.rsplit(" ", 1)[0]
+            if ending[0] in "ei":
+                stem_phones = re.sub(r"(?:NG )?G$", "N JH", stem_phones) if form[-2] == "g" \
+                    else re.sub(r"K$", "S", stem_phones)
+            return [stem_phones, SAID_ENDINGS.get(ending) or one_primary(said(ending))]
+        if rest.startswith(form) and len(rest) > len(form):
+            tail = _pieces(rest[len(form):], said, stem, False)
+            if tail:
+                return [phones] + tail
+    for i in range(len(rest) - 3, 3, -1):  # not femoral + is
+        if rest[i:] in SAID_ENDINGS and stem(rest[:i]) and said(rest[:i]):
+            return [re.sub(r"1\b", "2", one_primary(said(rest[:i]))), SAID_ENDINGS[rest[i:]]]
+    return None
+
 # --- IPA from other sources, read into CMU phones -------------------------------
 # Open English WordNet and espeak-ng write IPA in their own styles (British or
 # American, length marks, stress before the vowel or the syllable). Reading it
@@ -208,9 +308,10 @@ def first_form(text):
 
 IPA_VOWELS = [  # longest first
     ("aɪə", "AY AH0"), ("aʊə", "AW AH0"), ("eɪ", "EY"), ("aɪ", "AY"), ("aʊ", "AW"), ("ɔɪ", "OY"),
+    ("ʌɪ", "AY"), ("ɑɪ", "AY"), ("aj", "AY"), ("ej", "EY"), ("oj", "OY"),
     ("oʊ", "OW"), ("əʊ", "OW"), ("ɪə", "IY AH0"), ("ɛə", "EH R"), ("eə", "EH R"),
     ("ʊə", "UH R"), ("iː", "IY"), ("uː", "UW"), ("ɑː", "AA"), ("ɔː", "AO"), ("ɜː", "ER"),
-    ("oː", "AO"), ("i", "IY"), ("ɪ", "IH"), ("ᵻ", "IH"), ("e", "EH"), ("ɛ", "EH"),
+    ("oː", "AO"), ("i", "IY"), ("ɪ", "IH"), ("ᵻ", "IH"), ("ɨ", "IH"), ("e", "EH"), ("ɛ", "EH"),
     ("æ", "AE"), ("a", "AE"), ("ɑ", "AA"), ("ɒ", "AA"), ("ɔ", "AO"), ("o", "OW"),
     ("ʊ", "UH"), ("u", "UW"), ("ʌ", "AH"), ("ɜ", "ER"), ("ɝ", "ER"), ("ɚ", "ER0"),
     ("ə", "AH0"), ("ɐ", "AH0"), ("ɵ", "OW"), ("y", "UW"),
@@ -230,6 +331,11 @@ def phones_from_ipa(text, spelling=""):
     A flap ɾ is the t or the d that the spelling has (water, bladder)."""
     # Ties and the brackets of optional sounds go first: ə͡ʊ and ə(ʊ) are əʊ.
     text = re.sub("[\u0361\u035c()]", "", text.strip().strip("/[]"))
+    # Some write the t of tr and the d of dr as they sound before r: control.
+    if "tr" in spelling.lower():
+        text = text.replace("tʃɹ", "tɹ")
+    if "dr" in spelling.lower():
+        text = text.replace("dʒɹ", "dɹ")
     flap = "D" if "d" in spelling.lower() and "t" not in spelling.lower() else "T"
     out, stress, i = [], None, 0
     while i < len(text):
@@ -332,6 +438,39 @@ def spelled(name):
                      .replace("ˌ", "") if len(letters) > 1 else single)
     return "/" + "".join(parts) + "/"
 
+
+NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen "
+           "fourteen fifteen sixteen seventeen eighteen nineteen").split()
+TENS = "_ _ twenty thirty forty fifty sixty seventy eighty ninety".split()
+
+
+def number_words(n):
+    """The words a number below a thousand is said with: 104 is one hundred four."""
+    if n >= 100:
+        return [NUMBERS[n // 100], "hundred"] + (number_words(n % 100) if n % 100 else [])
+    if n >= 20:
+        return [TENS[n // 10]] + ([NUMBERS[n % 10]] if n % 10 else [])
+    return [NUMBERS[n]]
+# Words after which a lone I, V or X counts (type I, factor V) rather than
+# naming a letter (fragile X, penicillin V).
+NUMBERED = {"type", "factor", "class", "grade", "stage", "phase", "group", "complex",
+            "glycosylation", "disease", "syndrome", "gravida", "para"}
+
+
+def numeral(token, after):
+    """A Roman numeral after the word `after`, as its number and any letter that
+    follows it: type IXd is (["nine"], "d"); None where the token is no numeral that
+    counts. A lone I, V or X counts only after a word that numbers things."""
+    m = re.fullmatch(r"(X?(?:IX|IV|V?I{0,3}))([a-zA-Z]?)", token)
+    if not m or not m.group(1) or not after:
+        return None
+    if len(m.group(1)) == 1 and after.lower() not in NUMBERED and \
+            not after.lower().endswith(("osis", "ase")):
+        return None
+    values = [{"I": 1, "V": 5, "X": 10}[c] for c in m.group(1)]
+    value = sum(-v if i + 1 < len(values) and v < values[i + 1] else v
+                for i, v in enumerate(values))
+    return [NUMBERS[value]], m.group(2)
 
 def espeak(words, voice="en-us"):
     """espeak-ng's IPA for each word, in one run."""
