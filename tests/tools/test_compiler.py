@@ -121,6 +121,14 @@ class Pronunciation(unittest.TestCase):
         self.assertEqual(pron.leading_forms("biliousness"), ("", "biliousness"))
         self.assertEqual(pron.leading_forms("ectothrix"), ("", "ectothrix"))
 
+    def test_greek_ch_spelt_k_for_the_letter_to_sound_tool(self):
+        for word, spelt in [("cholangitis", "kolangitis"), ("subarachnoid", "subaraknoid"),
+                            ("echinococcosis", "ekinococcosis"), ("spirochete", "spirokete"),
+                            ("achylia", "akylia"), ("trichuriasis", "trickuriasis"),
+                            ("trichlorol", "triklorol"), ("speech", "speech"),
+                            ("scorch", "scorch"), ("Lisch", "Lisch"), ("ischemia", "iskemia")]:
+            self.assertEqual(pron.greek_k(word), spelt)
+
     def test_endings_said_their_own_way(self):
         # espeak's phones with the tail of a known ending put in.
         self.assertEqual(pron.ipa(pron.with_ending("facialis", "F EY2 SH IY0 AA1 L IY0 Z")),

@@ -472,12 +472,27 @@ def numeral(token, after):
                 for i, v in enumerate(values))
     return [NUMBERS[value]], m.group(2)
 
+
+# Greek stems whose "ch" is said /k/, which the letter-to-sound tool reads as
+# in "church": cholangitis, echinococcosis, subarachnoid, spirochete.
+GREEK_CH = re.compile("brach|cheil|chem|chiro|chirur|chlor|chol|chondr|chord|chori|chyl|(?<!a)chym|"
+                      "cochl|doch|echin|isch(?=[aeiou])|orchi|orcho|rrhach|spiroch|"
+                      "subarachn|trich(?!lor)|yschrom")
+
+
+def greek_k(word):
+    """The word with the "ch" of its Greek stems spelt k (ck after the short i
+    of trich-), for the letter-to-sound tool."""
+    return GREEK_CH.sub(lambda m: m.group().replace("ch", "ck" if m.group() == "trich" else "k"),
+                        word)
+
+
 def espeak(words, voice="en-us"):
-    """espeak-ng's IPA for each word, in one run."""
+    """espeak-ng's IPA for each word, in one run; Greek "ch" said /k/."""
     import subprocess
     if not words:
         return {}
-    text = "".join(w + ".\n" for w in words)
+    text = "".join(greek_k(w) + ".\n" for w in words)
     out = subprocess.run(["espeak-ng", "-q", "-v", voice, "--ipa"], input=text,
                          capture_output=True, text=True, check=True).stdout.splitlines()
     if len(out) != len(words):
