@@ -1,4 +1,5 @@
 #include "fileversion.h"
+#include "heap.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    reserveHeap();
     // Scale for the screen's density, and load pictures' double-size variants
     // on a dense screen; both must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
