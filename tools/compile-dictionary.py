@@ -431,7 +431,9 @@ def compile_words(args):
             merge(words, word)
     known = {fold(name) for name in words}
 
-    add_supplement(words, supplement(args.supplement))
+    items = supplement(args.supplement)
+    add_supplement(words, items)
+    add_spelled_out(words, items)
     known = {fold(name) for name in words}
 
     # GCIDE only for medical words that no modern source has.
@@ -475,6 +477,30 @@ def add_supplement(words, items):
         reached = same_sense(word, there, by_fold) if mode else []
         for w in there + reached:
             correct(w, word, mode, reached=w in reached)
+
+
+def add_spelled_out(words, items):
+    """Entries for what the supplement's abbreviations stand for, where no
+    source has one under any spelling: "deep vein thrombosis" with the sense of
+    DVT written as "Deep vein thrombosis: ...", and DVT as a synonym."""
+    known = set().union(*(spellings(name) for name in words))
+    for word, _ in items:
+        if word.type != "Abbreviation" or not word.synonyms:
+            continue
+        full = word.synonyms[0]
+        head = re.compile(re.escape(full) + r"s?: ", re.I)
+        texts = [head.sub("", text, count=1) for text, _ in word.texts if head.match(text)
+                 and not re.match(r"from Latin", head.sub("", text, count=1))]
+        if not texts or spellings(full) & known:
+            continue
+        entry = Word(full, "supplement")
+        for text in texts:
+            entry.add_text(sentence(text), "supplement")
+        # The other synonyms are the abbreviation's, of this sense only where it has no other.
+        entry.synonyms = [word.name] + (word.synonyms[1:] if len(texts) == len(word.texts) else [])
+        entry.pos = "n"
+        words[full] = entry
+        known |= spellings(full)
 
 
 def correct(w, correction, mode, reached=False):

@@ -32,6 +32,7 @@ class Pronunciation(unittest.TestCase):
             ("nʊɹɹˈɑːɾɪk", "nʊˈɹɑtɪk"),      # one r, the flap as t
             ("bʌɪəˈlɒdʒɪk", "baɪəˈlɑdʒɪk"),  # the Oxford PRICE vowel
             ("læɹɪnˈdʒajtɪs", "læɹɪnˈdʒaɪtɪs"),  # and the American one with j
+            ("ændʒɪəʊˈtɛnsɪn", "ændʒioʊˈtɛnsɪn"),  # i before the GOAT vowel
             ("ʘ", None),                     # an unknown symbol
         ]
         for source, expected in cases:
@@ -441,6 +442,41 @@ class Corrections(unittest.TestCase):
         word = compiler.Word(name, source)
         word.add_text(text, source)
         return word
+
+    def test_abbreviations_spelled_out_as_entries(self):
+        def abbreviation(name, texts, synonyms):
+            word = compiler.Word(name, "supplement")
+            word.type = "Abbreviation"
+            for text in texts:
+                word.add_text(text, "supplement")
+            word.synonyms = synonyms
+            return (word, "")
+
+        words = {"anemia": self.word("anemia", "A lack of red cells.")}
+        compiler.add_spelled_out(words, [
+            abbreviation("DVT", ["Deep vein thrombosis: a clot in a deep vein."],
+                         ["deep vein thrombosis", "deep venous thrombosis"]),
+            abbreviation("LFT", ["Liver function tests: blood tests of the liver."],
+                         ["liver function test"]),
+            abbreviation("PE", ["Pulmonary embolism: a clot in the lungs.",
+                                "Physical examination: the doctor's examination."],
+                         ["pulmonary embolism", "physical examination"]),
+            abbreviation("BID", ["Twice a day: from Latin bis in die."], ["bis in die"]),
+            abbreviation("OD", ["Once a day: from Latin omni die."], ["once a day"]),
+            abbreviation("Hb", ["Haemoglobin: the red pigment."], ["haemoglobin"]),
+            abbreviation("An", ["Anaemia: a lack of red cells."], ["anaemia"]),
+        ])
+        dvt = words["deep vein thrombosis"]
+        self.assertEqual((dvt.texts[0][0], dvt.synonyms),
+                         ("A clot in a deep vein.", ["DVT", "deep venous thrombosis"]))
+        self.assertEqual(words["liver function test"].texts[0][0], "Blood tests of the liver.")
+        pe = words["pulmonary embolism"]
+        self.assertEqual(([t for t, _ in pe.texts], pe.synonyms),
+                         (["A clot in the lungs."], ["PE"]))  # its own sense only
+        self.assertNotIn("bis in die", words)  # the text does not open with it
+        self.assertNotIn("once a day", words)  # what follows is no definition
+        self.assertIn("haemoglobin", words)
+        self.assertNotIn("anaemia", words)  # anemia is there
 
     def test_a_correction_reaches_the_lemmas_it_names(self):
         old = "Syndrome seen only in males."
