@@ -433,7 +433,7 @@ def compile_words(args):
 
     items = supplement(args.supplement)
     add_supplement(words, items)
-    add_spelled_out(words, items)
+    add_other_names(words, items)
     known = {fold(name) for name in words}
 
     # GCIDE only for medical words that no modern source has.
@@ -479,28 +479,60 @@ def add_supplement(words, items):
             correct(w, word, mode, reached=w in reached)
 
 
-def add_spelled_out(words, items):
-    """Entries for what the supplement's abbreviations stand for, where no
-    source has one under any spelling: "deep vein thrombosis" with the sense of
-    DVT written as "Deep vein thrombosis: ...", and DVT as a synonym."""
+# Other names in the supplement that are wider than, or other than, the term
+# they stand beside: they stay synonyms and get no entry of their own.
+WIDER_NAMES = {
+    "admission", "appointment", "cardiac catheterisation", "cardiac catheterization",
+    "compliance", "echo", "electronic cigarette", "emergency contraception", "formula",
+    "giardia", "interaction", "intolerance", "milestones", "nursing", "observations",
+    "peritoneal dialysis", "pinworm", "pinworms", "power of attorney", "prevention",
+    "pseudomonas aeruginosa", "tapeworm", "tolerance", "withdrawal", "yeast infection",
+}
+
+
+def add_other_names(words, items):
+    """Entries for the supplement's other names of its terms, where no source
+    has one under any spelling, each with the supplement's name among its
+    synonyms: syncope with the text of fainting, and what an abbreviation
+    stands for with its sense written as "Deep vein thrombosis: ...". """
     known = set().union(*(spellings(name) for name in words))
     for word, _ in items:
-        if word.type != "Abbreviation" or not word.synonyms:
-            continue
-        full = word.synonyms[0]
-        head = re.compile(re.escape(full) + r"s?: ", re.I)
-        texts = [head.sub("", text, count=1) for text, _ in word.texts if head.match(text)
-                 and not re.match(r"from Latin", head.sub("", text, count=1))]
-        if not texts or spellings(full) & known:
-            continue
-        entry = Word(full, "supplement")
-        for text in texts:
-            entry.add_text(sentence(text), "supplement")
-        # The other synonyms are the abbreviation's, of this sense only where it has no other.
-        entry.synonyms = [word.name] + (word.synonyms[1:] if len(texts) == len(word.texts) else [])
-        entry.pos = "n"
-        words[full] = entry
-        known |= spellings(full)
+        for name, texts in other_names(word):
+            if spellings(name) & known:
+                continue
+            entry = Word(name, "supplement")
+            for text in texts:
+                entry.add_text(text, "supplement")
+            # The other synonyms are the term's, of this sense only where it has no other.
+            entry.synonyms = [word.name] + ([s for s in word.synonyms if s != name]
+                                            if len(texts) == len(word.texts) else [])
+            entry.pos = "n"
+            words[name] = entry
+            known |= spellings(name)
+
+
+def other_names(word):
+    """The names of a supplement word that may stand as entries, with their
+    texts, a text that opens with the name ("Deep vein thrombosis: ...")
+    without it: an abbreviation's first synonym, with the senses that open with
+    it; a term's synonyms but abbreviations, plural twins and wider names."""
+    def texts(name):
+        head = re.compile(re.escape(name) + r"s?: ", re.I)
+        return [(sentence(head.sub("", text, count=1)), bool(head.match(text)))
+                for text, _ in word.texts]
+
+    if word.type == "Abbreviation":
+        full = word.synonyms[0] if word.synonyms else ""
+        own = [text for text, opens in texts(full) if opens and not text.startswith("From Latin")]
+        return [(full, own)] if full and own else []
+    stems, names = {re.sub(r"e?s$", "", fold(word.name))}, []
+    for synonym in word.synonyms:
+        stem = re.sub(r"e?s$", "", fold(synonym))
+        if stem not in stems and fold(synonym) not in WIDER_NAMES and \
+                sum(c.isupper() for c in synonym) <= sum(c.islower() for c in synonym):
+            names.append((synonym, [text for text, _ in texts(synonym)]))
+        stems.add(stem)
+    return names
 
 
 def correct(w, correction, mode, reached=False):

@@ -443,17 +443,17 @@ class Corrections(unittest.TestCase):
         word.add_text(text, source)
         return word
 
-    def test_abbreviations_spelled_out_as_entries(self):
-        def abbreviation(name, texts, synonyms):
+    def test_other_names_as_entries(self):
+        def abbreviation(name, texts, synonyms, kind="Abbreviation"):
             word = compiler.Word(name, "supplement")
-            word.type = "Abbreviation"
+            word.type = kind
             for text in texts:
                 word.add_text(text, "supplement")
             word.synonyms = synonyms
             return (word, "")
 
         words = {"anemia": self.word("anemia", "A lack of red cells.")}
-        compiler.add_spelled_out(words, [
+        compiler.add_other_names(words, [
             abbreviation("DVT", ["Deep vein thrombosis: a clot in a deep vein."],
                          ["deep vein thrombosis", "deep venous thrombosis"]),
             abbreviation("LFT", ["Liver function tests: blood tests of the liver."],
@@ -465,6 +465,10 @@ class Corrections(unittest.TestCase):
             abbreviation("OD", ["Once a day: from Latin omni die."], ["once a day"]),
             abbreviation("Hb", ["Haemoglobin: the red pigment."], ["haemoglobin"]),
             abbreviation("An", ["Anaemia: a lack of red cells."], ["anaemia"]),
+            abbreviation("fainting", ["A brief loss of consciousness."],
+                         ["syncope", "passing out", "faintings", "ME/CFS", "nursing"], "Term"),
+            abbreviation("AAA repair", ["Abdominal aortic aneurysm repair: an operation."],
+                         ["abdominal aortic aneurysm repair", "hot flush", "hot flushes"], "Term"),
         ])
         dvt = words["deep vein thrombosis"]
         self.assertEqual((dvt.texts[0][0], dvt.synonyms),
@@ -477,6 +481,14 @@ class Corrections(unittest.TestCase):
         self.assertNotIn("once a day", words)  # what follows is no definition
         self.assertIn("haemoglobin", words)
         self.assertNotIn("anaemia", words)  # anemia is there
+        syncope = words["syncope"]
+        self.assertEqual((syncope.texts[0][0], syncope.synonyms), (
+            "A brief loss of consciousness.", ["fainting", "passing out", "faintings", "ME/CFS",
+                                               "nursing"]))
+        self.assertIn("passing out", words)
+        for name in ("faintings", "ME/CFS", "nursing", "hot flushes"):
+            self.assertNotIn(name, words)  # plurals, an abbreviation, a wider word
+        self.assertEqual(words["abdominal aortic aneurysm repair"].texts[0][0], "An operation.")
 
     def test_a_correction_reaches_the_lemmas_it_names(self):
         old = "Syndrome seen only in males."
