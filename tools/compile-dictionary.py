@@ -785,7 +785,7 @@ def known_phones(token, wn, pos="n"):
             continue
         phones = pron.phones_from_ipa(form, token) if len(form.split()) == 1 else None
         if phones:
-            return phones
+            return phones if region == "US" else pron.without_yod(phones)
     return ""
 
 

@@ -39,6 +39,18 @@ class Pronunciation(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertEqual(notation(source), expected)
 
+    def test_british_yod_dropped_as_americans_say_it(self):
+        for phones, american in [
+                ("T Y UW1 B", "T UW1 B"),                              # tube
+                ("EH2 P IH0 D Y UH1 R AH0 L", "EH2 P IH0 D UH1 R AH0 L"),  # epidural
+                ("T Y UW0 B ER2 K", "T UW0 B ER2 K"),                  # tuberculosis
+                ("L AA0 N Y UW1 G OW0", "L AA0 N UW1 G OW0"),          # lanugo
+                ("K L OW0 N Y UH0 R AA1 P", "K L OW0 N UH0 R AA1 P"),  # -loneuropathy
+                ("S T UW1 Z Y UW0 M AE2 B", "S T UW1 Z UW0 M AE2 B"),  # -tuzumab
+                ("K AE1 N Y UH0 L AH0", "K AE1 N Y UH0 L AH0"),        # cannula keeps it
+                ("K AH0 N T IH1 N Y UW0 AH0 S", "K AH0 N T IH1 N Y UW0 AH0 S")]:  # continuous
+            self.assertEqual(pron.without_yod(phones), american)
+
     def test_r_coloured_schwa_before_a_vowel(self):
         self.assertEqual(pron.ipa("S T ER0 IH1 L IH0 T IY0"), "stəˈɹɪlɪti")
         self.assertEqual(pron.ipa("F EH1 M ER2 AH0 L"), "ˈfɛməɹəl")  # CMU's femoral

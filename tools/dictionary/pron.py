@@ -394,6 +394,20 @@ def _rhotic(phones):
     return " ".join(out)
 
 
+def without_yod(phones):
+    """American phones of a British form: no y between t, d, n, s, z, th or l
+    and the vowel of u where a word or a stressed syllable begins with them
+    (tube, epidural, centronuclear), after z (trastuzumab) and in neur-, nur-
+    (polyradiculoneuropathy); an unstressed one inside a word stays (cannula)."""
+    p = phones.split()
+    kept = [ph for i, ph in enumerate(p) if not (
+        ph == "Y" and 0 < i < len(p) - 1 and p[i - 1] in ("T", "D", "N", "S", "Z", "TH", "L")
+        and p[i + 1][:2] in ("UW", "UH") and (
+            i == 1 or p[i + 1][-1] in "12" or p[i - 1] == "Z" or
+            p[i - 1] == "N" and p[i + 2:i + 3] == ["R"]))]
+    return " ".join(kept)
+
+
 def one_primary(phones):
     """The phones with exactly one primary stress: the last of several stays
     primary, the others become secondary; none at all puts it on the first
