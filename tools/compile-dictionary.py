@@ -711,6 +711,10 @@ def plan_token(token, after, word, wn, webster, cmu):
         phones = pron.choose(token.lower(), cmu[token.lower()], webster_form(token, webster))
         if phones:
             return [("ipa", pron.ipa(pron.one_primary(phones)))]
+    owner = re.sub(r"'s?$", "", token.lower())
+    if owner != token.lower() and owner in cmu:  # Paget's, Graves'
+        phones = pron.one_primary(cmu[owner][0])
+        return [("ipa", pron.ipa(pron.with_s(phones) if token.endswith("s") else phones))]
     base = token.lower()[:-1]
     plural = token.endswith("s") and len(base) > 3 and not base.endswith("s") and \
         (known_phones(base, wn) or (cmu[base][0] if base in cmu else ""))

@@ -33,6 +33,8 @@ class Pronunciation(unittest.TestCase):
             ("bʌɪəˈlɒdʒɪk", "baɪəˈlɑdʒɪk"),  # the Oxford PRICE vowel
             ("læɹɪnˈdʒajtɪs", "læɹɪnˈdʒaɪtɪs"),  # and the American one with j
             ("ændʒɪəʊˈtɛnsɪn", "ændʒioʊˈtɛnsɪn"),  # i before the GOAT vowel
+            ("ˈæb.s(ə)n̩s", "ˈæbsəns"),        # an optional schwa and a syllabic n: one schwa
+            ("ˈbʌʔn̩", "ˈbʌtən"),              # a syllabic n alone: a schwa before it
             ("ʘ", None),                     # an unknown symbol
         ]
         for source, expected in cases:

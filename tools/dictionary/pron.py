@@ -345,8 +345,9 @@ def phones_from_ipa(text, spelling=""):
             stress = 1 if c == "ˈ" else 2
             i += 1
             continue
-        if c == "\u0329":  # syllabic consonant: a schwa before it
-            out.insert(len(out) - 1, "AH0")
+        if c == "\u0329":  # syllabic consonant: a schwa before it, unless written: s(ə)n̩s
+            if out[-2:-1] != ["AH0"]:
+                out.insert(len(out) - 1, "AH0")
             i += 1
             continue
         if c in _IGNORED:
