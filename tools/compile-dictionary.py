@@ -777,7 +777,8 @@ def known_ipa(token, wn, pos):
 def known_phones(token, wn, pos="n"):
     """The WordNet's pronunciation of a word as CMU phones, American first; none
     from a form not marked American that drops an r the spelling has (receptor
-    as ɹɪˈsɛptə): read as American it would be wrong."""
+    as ɹɪˈsɛptə): read as American it would be wrong; none from a form of several
+    syllables that marks no stress."""
     forms = []
     for p in [pos or "n"] + [p for p in "nvar" if p != pos]:
         for spelling in (token, token.lower()):
@@ -787,6 +788,8 @@ def known_phones(token, wn, pos="n"):
         if region != "US" and \
                 len(re.findall("[ɹr]", form)) < len(re.findall("r+", token.lower())):
             continue
+        if "ˈ" not in form and pron.written_syllables(token) > 1:
+            continue  # a form of several syllables without its stress: supɛɹiɡoʊ
         phones = pron.phones_from_ipa(form, token) if len(form.split()) == 1 else None
         if phones:
             return phones if region == "US" else pron.without_yod(phones)

@@ -49,6 +49,8 @@ class Pronunciation(unittest.TestCase):
                 ("L AA0 N Y UW1 G OW0", "L AA0 N UW1 G OW0"),          # lanugo
                 ("K L OW0 N Y UH0 R AA1 P", "K L OW0 N UH0 R AA1 P"),  # -loneuropathy
                 ("S T UW1 Z Y UW0 M AE2 B", "S T UW1 Z UW0 M AE2 B"),  # -tuzumab
+                ("P AH1 S T Y UW0 L", "P AH1 S CH UW0 L"),              # pustule
+                ("G R AE1 D Y UW0 AH0 L", "G R AE1 JH UW0 AH0 L"),      # gradual
                 ("K AE1 N Y UH0 L AH0", "K AE1 N Y UH0 L AH0"),        # cannula keeps it
                 ("K AH0 N T IH1 N Y UW0 AH0 S", "K AH0 N T IH1 N Y UW0 AH0 S")]:  # continuous
             self.assertEqual(pron.without_yod(phones), american)

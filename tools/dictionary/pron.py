@@ -399,14 +399,21 @@ def without_yod(phones):
     """American phones of a British form: no y between t, d, n, s, z, th or l
     and the vowel of u where a word or a stressed syllable begins with them
     (tube, epidural, centronuclear), after z (trastuzumab) and in neur-, nur-
-    (polyradiculoneuropathy); an unstressed one inside a word stays (cannula)."""
+    (polyradiculoneuropathy); an unstressed one inside a word makes t and d ch
+    and j (pustule, gradual) and stays after the others (cannula)."""
     p = phones.split()
-    kept = [ph for i, ph in enumerate(p) if not (
-        ph == "Y" and 0 < i < len(p) - 1 and p[i - 1] in ("T", "D", "N", "S", "Z", "TH", "L")
-        and p[i + 1][:2] in ("UW", "UH") and (
-            i == 1 or p[i + 1][-1] in "12" or p[i - 1] == "Z" or
-            p[i - 1] == "N" and p[i + 2:i + 3] == ["R"]))]
-    return " ".join(kept)
+    out = []
+    for i, ph in enumerate(p):
+        yod = ph == "Y" and 0 < i < len(p) - 1 and p[i + 1][:2] in ("UW", "UH")
+        if yod and p[i - 1] in ("T", "D", "N", "S", "Z", "TH", "L") and (
+                i == 1 or p[i + 1][-1] in "12" or p[i - 1] == "Z" or
+                p[i - 1] == "N" and p[i + 2:i + 3] == ["R"]):
+            continue
+        if yod and p[i - 1] in ("T", "D"):  # pustule, gradual: ch and j
+            out[-1] = "CH" if p[i - 1] == "T" else "JH"
+            continue
+        out.append(ph)
+    return " ".join(out)
 
 
 def one_primary(phones):
