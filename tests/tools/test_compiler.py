@@ -267,6 +267,12 @@ class DiseaseOntology(unittest.TestCase):
             "A viral infectious disease that results in infection, is caused by Virus A, "
             "Virus B, which is transmitted by ticks. The infection has symptoms including "
             "fever, and rash.")
+        for written, said in [
+                ("that has_material_basis_homozygous mutation", "that is caused by homozygous mutation"),
+                ("that has material_basis_in mutation", "that is caused by mutation"),
+                ("that results_from damage, is_located in the gland, 5_mm deep",
+                 "that results from damage, is located in the gland, 5 mm deep")]:
+            self.assertEqual(disease_ontology.prose(written), said)
 
     def test_tissues_of_origin_and_categories_read_as_prose(self):
         for definition, expected in [

@@ -11,6 +11,8 @@ Disease = namedtuple("Disease", "id name definition synonyms")
 # repeated relation in one definition is said once: "is caused by A, B and C".
 RELATIONS = [
     ("has_material_basis_in", "is caused by"),
+    ("has material_basis_in", "is caused by"),
+    ("has_material_basis", "is caused by"),
     ("has-agent", "is caused by"),
     ("has_symptom", "has symptoms including"),
     ("results_in_formation_of", "results in the formation of"),
@@ -66,6 +68,8 @@ def prose(definition):
     definition = re.sub(r"\s*\[[a-z]+(?: [a-z]+)+\]", "", definition)
     for relation, words in RELATIONS:
         definition = definition.replace(relation, words)
+    # Any other name written the ontology's way: results_from, is_located, 5_mm.
+    definition = re.sub(r"(?<=\w)_(?=\w)", " ", definition)
     return re.sub(r"\s+", " ", definition).strip()
 
 
