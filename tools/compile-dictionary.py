@@ -668,6 +668,8 @@ def webster_form(word, webster):
 def plan(word, wn, webster, cmu):
     """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
     if word.type == "Abbreviation" and " " not in word.name.strip():
+        if overridden_ipa(word.name):  # stat, said as a word
+            return [("ipa", overridden_ipa(word.name))]
         own = known_ipa(word.name, wn, word.pos)
         if own and len(word.name) > 3:
             return [("ipa", own)]

@@ -236,6 +236,7 @@ class Pronunciation(unittest.TestCase):
         cmu = {"charge": ["CH AA1 R JH"]}
         for name, kind, expected in [("CT", "Abbreviation", "/ˌsiˈti/"),
                                      ("AIDS", "Abbreviation", "/eɪdz/"),
+                                     ("stat", "Abbreviation", "/stæt/"),  # our own list
                                      ("CHARGE syndrome", "Term", None),
                                      ("IgM deficiency", "Term", None)]:
             word = compiler.Word(name, "test")

@@ -66,7 +66,7 @@ STOPLIST = {
     "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
     "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
     "inmate", "harelip", "streptococcus anhemolyticus", "toe crack", "quarter crack",
-    "sand crack", "pudding-face", "pudding face", "warble",
+    "sand crack", "pudding-face", "pudding face", "warble", "creampie",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
