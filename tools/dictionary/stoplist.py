@@ -66,7 +66,11 @@ STOPLIST = {
     "pill pusher", "pill roller", "carnassial tooth", "aberrancy", "slice", "charge",
     "chrism", "chrisom", "holy oil", "sacramental oil", "paunch", "ventricous", "ventricose",
     "inmate", "harelip", "streptococcus anhemolyticus", "toe crack", "quarter crack",
-    "sand crack", "pudding-face", "pudding face", "warble", "creampie",
+    "sand crack", "pudding-face", "pudding face", "warble", "creampie", "underbelly",
+    "cremains", "fleshiness", "incestuous", "bust", "tin ear", "newcastle's disease",
+    "spindlelegs", "lifeblood", "lupulin",
+    # names that lost a letter or were misspelt in a source
+    "klver-bucy syndrome", "lime disease spirochete",
     # sexual orientations, which are no illness
     "homosexuality", "homosexualism", "homoeroticism", "queerness", "gayness", "bisexuality",
     "heterosexuality", "heterosexualism", "straightness", "lesbianism", "sapphism",
