@@ -199,7 +199,21 @@ def looked_up(synonym, name):
     return bool(re.fullmatch(r"[A-Za-z][A-Za-z' -]*[a-z]", synonym)) and " - " not in synonym and \
         not re.search(r"\b[A-Z0-9]{2,}\b", synonym) and len(synonym.split()) <= 6 and \
         synonym[:1].islower() == name[:1].islower() and bool(words(synonym) & words(name)) and \
-        not qualifiers(synonym) - qualifiers(name)
+        not qualifiers(synonym) - qualifiers(name) and not wider_growth(synonym, name)
+
+
+MALIGNANT = re.compile(r"\b(?:malignant|cancer|carcinoma|\w*sarcoma|\w*blastoma|lymphoma|melanoma|"
+                       r"leuka?emia)\b", re.I)
+
+
+def wider_growth(synonym, name):
+    """True for a tumour or neoplasm that the ontology files under a cancer
+    ("spleen neoplasm" under spleen cancer), which as a name of its own would
+    call every such growth a cancer; an eponym names the one growth (Wilms
+    tumor)."""
+    return bool(re.search(r"\b(?:neoplasms?|tumou?rs?)\b", synonym, re.I) and
+                not MALIGNANT.search(synonym) and MALIGNANT.search(name) and
+                not re.search(r"\b[A-Z][a-z]", synonym))
 
 
 # Words that make a name narrower than the disease it is filed under: the

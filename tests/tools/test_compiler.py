@@ -452,7 +452,11 @@ class Names(unittest.TestCase):
                 ("medial epicondylitis", "epicondylitis", False),
                 ("animal viral hepatitis", "viral hepatitis", False),
                 ("paediatric germ cell cancer", "childhood germ cell cancer", True),
-                ("familial spastic paraplegia", "hereditary spastic paraplegia", True)]:
+                ("familial spastic paraplegia", "hereditary spastic paraplegia", True),
+                ("spleen neoplasm", "spleen cancer", False),  # most such growths are benign
+                ("pancreatic tumor", "pancreatic cancer", False),
+                ("malignant tumor of spleen", "spleen cancer", True),
+                ("Ewing's tumor", "Ewing sarcoma", True)]:  # an eponym names one growth
             self.assertEqual(compiler.looked_up(synonym, name), expected, synonym)
 
     def test_modern_spelling(self):
