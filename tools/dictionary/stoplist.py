@@ -68,7 +68,8 @@ STOPLIST = {
     "inmate", "harelip", "streptococcus anhemolyticus", "toe crack", "quarter crack",
     "sand crack", "pudding-face", "pudding face", "warble", "creampie", "underbelly",
     "cremains", "fleshiness", "incestuous", "bust", "tin ear", "newcastle's disease",
-    "spindlelegs", "lifeblood", "lupulin",
+    "spindlelegs", "lifeblood", "lupulin", "haemonchiasis", "proboscis", "xenophobia",
+    "stomatal", "venation",
     # names that lost a letter or were misspelt in a source
     "klver-bucy syndrome", "lime disease spirochete",
     # sexual orientations, which are no illness
