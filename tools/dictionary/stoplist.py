@@ -69,7 +69,7 @@ STOPLIST = {
     "sand crack", "pudding-face", "pudding face", "warble", "creampie", "underbelly",
     "cremains", "fleshiness", "incestuous", "bust", "tin ear", "newcastle's disease",
     "spindlelegs", "lifeblood", "lupulin", "haemonchiasis", "proboscis", "xenophobia",
-    "stomatal", "venation",
+    "stomatal", "venation", "hemorrhagic septicemia", "mane", "eroticism",
     # names that lost a letter or were misspelt in a source
     "klver-bucy syndrome", "lime disease spirochete",
     # sexual orientations, which are no illness
