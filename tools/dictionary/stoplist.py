@@ -69,7 +69,11 @@ STOPLIST = {
     "sand crack", "pudding-face", "pudding face", "warble", "creampie", "underbelly",
     "cremains", "fleshiness", "incestuous", "bust", "tin ear", "newcastle's disease",
     "spindlelegs", "lifeblood", "lupulin", "haemonchiasis", "proboscis", "xenophobia",
-    "stomatal", "venation", "hemorrhagic septicemia", "mane", "eroticism",
+    "stomatal", "venation", "hemorrhagic septicemia", "mane", "eroticism", "petting",
+    "pouched", "consignment", "eutrophic", "breeding", "costate", "relational adjective",
+    "chestnut", "hemal arch", "powdered mustard", "laminitis", "chop", "chassis",
+    "plant hormone", "pegleg", "talisman", "lie detector", "abscission", "fury", "sword-cut",
+    "myxoma virus",
     # names that lost a letter or were misspelt in a source
     "klver-bucy syndrome", "lime disease spirochete",
     # sexual orientations, which are no illness
