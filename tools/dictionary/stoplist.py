@@ -74,6 +74,12 @@ STOPLIST = {
     "chestnut", "hemal arch", "powdered mustard", "laminitis", "chop", "chassis",
     "plant hormone", "pegleg", "talisman", "lie detector", "abscission", "fury", "sword-cut",
     "myxoma virus",
+    "apohyal", "bare bone", "bath chair", "bog spavin", "bone spavin", "book lung",
+    "broken wind", "bronzer", "child's body", "cuddling", "derriere", "deviance", "dewlap",
+    "drop", "exoskeleton", "hatch", "haunch", "heaves", "kief", "love bite", "madness",
+    "man's body", "moult", "national insurance", "panacea", "passing", "paw", "physiognomy",
+    "plaguey", "reciprocal", "right", "shanks' mare", "simple eye", "smart", "sobbing", "tiptoe",
+    "underbody", "vitality",
     # names that lost a letter or were misspelt in a source
     "klver-bucy syndrome", "lime disease spirochete",
     # sexual orientations, which are no illness
