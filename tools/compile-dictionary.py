@@ -493,6 +493,10 @@ def add_supplement(words, items):
             correct(w, word, mode, reached=w in reached)
 
 
+# Characters that no name holds: a list or markup left in a source's synonym.
+NOT_IN_A_NAME = r"[\[\]{}\\<>?;]"
+
+
 # Other names in the supplement that are wider than, or other than, the term
 # they stand beside: they stay synonyms and get no entry of their own.
 WIDER_NAMES = {
@@ -543,7 +547,8 @@ def other_names(word):
     for synonym in word.synonyms:
         stem = re.sub(r"e?s$", "", fold(synonym))
         if stem not in stems and fold(synonym) not in WIDER_NAMES and \
-                sum(c.isupper() for c in synonym) <= sum(c.islower() for c in synonym):
+                sum(c.isupper() for c in synonym) <= sum(c.islower() for c in synonym) and \
+                not re.search(NOT_IN_A_NAME, synonym):
             names.append((synonym, [text for text, _ in texts(synonym)]))
         stems.add(stem)
     return names
@@ -610,7 +615,7 @@ def finish(words, wn, webster, args):
         for s in w.synonyms:
             s = re.sub(r"\s+", " ", gcide.decode_codes(s)).strip(" .;,")
             if s and fold(s) not in seen and fold(s) not in STOPLIST \
-                    and not re.search(r"[\[\]{}\\<>?;]", s):
+                    and not re.search(NOT_IN_A_NAME, s):
                 seen.add(fold(s))
                 synonyms.append(s)
         w.synonyms = synonyms

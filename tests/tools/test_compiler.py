@@ -493,7 +493,8 @@ class Corrections(unittest.TestCase):
             abbreviation("Hb", ["Haemoglobin: the red pigment."], ["haemoglobin"]),
             abbreviation("An", ["Anaemia: a lack of red cells."], ["anaemia"]),
             abbreviation("fainting", ["A brief loss of consciousness."],
-                         ["syncope", "passing out", "faintings", "ME/CFS", "nursing"], "Term"),
+                         ["syncope", "passing out", "faintings", "ME/CFS", "nursing",
+                          "swoon; syncope"], "Term"),
             abbreviation("AAA repair", ["Abdominal aortic aneurysm repair: an operation."],
                          ["abdominal aortic aneurysm repair", "hot flush", "hot flushes"], "Term"),
         ])
@@ -511,10 +512,10 @@ class Corrections(unittest.TestCase):
         syncope = words["syncope"]
         self.assertEqual((syncope.texts[0][0], syncope.synonyms), (
             "A brief loss of consciousness.", ["fainting", "passing out", "faintings", "ME/CFS",
-                                               "nursing"]))
+                                               "nursing", "swoon; syncope"]))
         self.assertIn("passing out", words)
-        for name in ("faintings", "ME/CFS", "nursing", "hot flushes"):
-            self.assertNotIn(name, words)  # plurals, an abbreviation, a wider word
+        for name in ("faintings", "ME/CFS", "nursing", "hot flushes", "swoon; syncope"):
+            self.assertNotIn(name, words)  # plurals, an abbreviation, a wider word, a list
         self.assertEqual(words["abdominal aortic aneurysm repair"].texts[0][0], "An operation.")
 
     def test_a_correction_reaches_the_lemmas_it_names(self):
