@@ -74,6 +74,8 @@ STOPLIST = {
     "chestnut", "hemal arch", "powdered mustard", "laminitis", "chop", "chassis",
     "plant hormone", "pegleg", "talisman", "lie detector", "abscission", "fury", "sword-cut",
     "myxoma virus",
+    "aberrance", "air-breathing", "auxetic", "blowhole", "chomp", "crack-up", "cure-all", "drag",
+    "fervor", "gaunt", "harikari", "lap", "scorch",
     "anisogametic", "blue angel", "bod", "carnal knowledge", "coupling", "entrails", "flinch",
     "foot-and-mouth disease", "foster-nurse", "germy", "hawk nose", "innards", "knee-length",
     "knockout drops", "live body", "pocket", "pullulation", "shouldered", "snooze",
