@@ -74,6 +74,8 @@ STOPLIST = {
     "chestnut", "hemal arch", "powdered mustard", "laminitis", "chop", "chassis",
     "plant hormone", "pegleg", "talisman", "lie detector", "abscission", "fury", "sword-cut",
     "myxoma virus",
+    "cupid's itch", "eutrophication", "focal point", "labial palpus", "lineament", "molting",
+    "naked eye", "neutering", "nympholepsy", "torment", "zonary",
     "aberrance", "air-breathing", "auxetic", "blowhole", "chomp", "crack-up", "cure-all", "drag",
     "fervor", "gaunt", "harikari", "lap", "scorch",
     "anisogametic", "blue angel", "bod", "carnal knowledge", "coupling", "entrails", "flinch",
