@@ -687,8 +687,9 @@ def webster_form(word, webster):
 def plan(word, wn, webster, cmu):
     """How to say each word of a name: [("ipa", text) or ("say", word for espeak)]."""
     if word.type == "Abbreviation" and " " not in word.name.strip():
-        if overridden_ipa(word.name):  # stat, said as a word
-            return [("ipa", overridden_ipa(word.name))]
+        own = overridden_ipa(word.name)
+        if own:  # stat, said as a word
+            return [("ipa", own)]
         own = known_ipa(word.name, wn, word.pos)
         if own and len(word.name) > 3:
             return [("ipa", own)]
@@ -732,10 +733,10 @@ def plan_token(token, after, word, wn, webster, cmu):
         phones = pron.choose(token.lower(), cmu[token.lower()], webster_form(token, webster))
         if phones:
             return [("ipa", pron.ipa(pron.one_primary(phones)))]
-    owner = re.sub(r"'s?$", "", token.lower())
-    if owner != token.lower() and owner in cmu:  # Paget's, Graves'
-        phones = pron.one_primary(cmu[owner][0])
-        return [("ipa", pron.ipa(pron.with_s(phones) if token.endswith("s") else phones))]
+    phones = possessive(token, lambda owner: pron.one_primary(cmu[owner][0]) if owner in cmu
+                        else "")
+    if phones:  # Paget's, Graves'
+        return [("ipa", pron.ipa(phones))]
     base = token.lower()[:-1]
     plural = token.endswith("s") and len(base) > 3 and not base.endswith("s") and \
         (known_phones(base, wn) or (cmu[base][0] if base in cmu else ""))
@@ -756,14 +757,17 @@ def trade_name(word):
 def overridden_ipa(token):
     """IPA of a word from the project's own list, also with a possessive ending:
     Gaucher's, Fuchs'; "" for a word not on it."""
+    phones = pron.OVERRIDES.get(token.lower()) or possessive(token, pron.OVERRIDES.get)
+    return pron.ipa(phones) if phones else ""
+
+
+def possessive(token, phones_of):
+    """Phones of a possessive (Gaucher's, Graves') from those that `phones_of`
+    gives its owner; "" for a word that is none, or an owner it does not know."""
     word = token.lower()
-    if word in pron.OVERRIDES:
-        return pron.ipa(pron.OVERRIDES[word])
-    base = re.sub(r"'s?$", "", word)
-    if base != word and base in pron.OVERRIDES:
-        phones = pron.OVERRIDES[base]
-        return pron.ipa(pron.with_s(phones) if word.endswith("'s") else phones)
-    return ""
+    owner = re.sub(r"'s?$", "", word)
+    phones = phones_of(owner) if owner != word else ""
+    return (pron.with_s(phones) if word.endswith("'s") else phones) if phones else ""
 
 
 def compound_ipa(token, wn, cmu):
